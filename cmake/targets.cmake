@@ -5,6 +5,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(orvale_common OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_include_directories(orvale_common PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(orvale_common PUBLIC Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_compile_definitions(orvale_common PUBLIC GLM_FORCE_CTOR_INIT)
 target_precompile_headers(orvale_common PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 
 # orvale_layer(FOLDER [PUBLIC lib...] [PRIVATE lib...]): the library orvale_FOLDER, of every source but main.cpp.

@@ -1,0 +1,7 @@
+#include "engine/runtime/components.h"
+
+namespace orvale {
+
+void RegisterEngineComponents() {}
+
+}  // namespace orvale

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvale {
+
+/// Makes the engine's own components known to data files.
+void RegisterEngineComponents();
+
+}  // namespace orvale
