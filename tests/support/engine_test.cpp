@@ -42,6 +42,38 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition) {
     return true;
 }
 
+void EngineTest::Send(InputEvent event) {
+    Input::Instance().Post(std::move(event));
+    while (Input::Instance().HasPendingEvents()) Step();
+}
+
+void EngineTest::MoveTo(Vector2 point) {
+    Send(PointerMoved{point});
+}
+
+void EngineTest::Press(Vector2 point) {
+    Input::Instance().Post(PointerMoved{point});
+    Send(ButtonChanged{PointerButton::Left, true});
+}
+
+void EngineTest::Release() {
+    Send(ButtonChanged{PointerButton::Left, false});
+}
+
+void EngineTest::Click(Vector2 point) {
+    Press(point);
+    Release();
+}
+
+void EngineTest::PressKey(Key key) {
+    Send(KeyChanged{key, true});
+    Send(KeyChanged{key, false});
+}
+
+void EngineTest::Type(std::string text) {
+    Send(TextTyped{std::move(text)});
+}
+
 void EngineTest::WriteContent(const std::string& address, std::string_view bytes) {
     const auto file = contentFolder.Path() / address;
     std::filesystem::create_directories(file.parent_path());

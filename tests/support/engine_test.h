@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
 #include "engine/time/clock.h"
@@ -38,6 +39,18 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
         return task.Result();
     }
+
+    /// Gives the event to the engine, and steps until the frame that has seen it is over.
+    void Send(InputEvent event);
+
+    /// The pointer and its left button, in points of the logical screen from the bottom left.
+    void MoveTo(Vector2 point);
+    void Press(Vector2 point);
+    void Release();
+    void Click(Vector2 point);
+
+    void PressKey(Key key);
+    void Type(std::string text);
 
     /// Puts a file at an address, for this test alone.
     void WriteContent(const std::string& address, std::string_view bytes);
