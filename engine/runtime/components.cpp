@@ -1,7 +1,11 @@
 #include "engine/runtime/components.h"
 
+#include "engine/scene/components.h"
+
 namespace orvale {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterSceneComponents();
+}
 
 }  // namespace orvale
