@@ -1,11 +1,13 @@
 #include "engine/runtime/components.h"
 
+#include "engine/animation/components.h"
 #include "engine/scene/components.h"
 
 namespace orvale {
 
 void RegisterEngineComponents() {
     RegisterSceneComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace orvale
