@@ -49,9 +49,8 @@ public:
         }
     }
 
-    bool HasSubscribers() const {
-        return _slots && std::ranges::any_of(*_slots, [](const auto& slot) { return slot->IsLive(); });
-    }
+    size_t SubscriberCount() const { return LiveSlots()->size(); }
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
 
     /// An exception from a handler reaches the caller, and the handlers after it do not run.
     void Raise(Args... args) const {
