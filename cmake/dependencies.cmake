@@ -14,5 +14,5 @@ pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
     sdl2 glesv2
     freetype2 harfbuzz fontconfig icu-uc icu-i18n
-    openal libavcodec libavformat libavutil libswresample libswscale libwebp
+    openal libavcodec libavformat libavutil libswresample libswscale libwebp libpng
     libcurl)

@@ -1,6 +1,7 @@
 #include "engine/runtime/components.h"
 
 #include "engine/animation/components.h"
+#include "engine/render/components.h"
 #include "engine/scene/components.h"
 
 namespace orvale {
@@ -8,6 +9,7 @@ namespace orvale {
 void RegisterEngineComponents() {
     RegisterSceneComponents();
     RegisterAnimationComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace orvale

@@ -5,7 +5,7 @@ build_packages=(
     libboost1.81-dev libcli11-dev libfmt-dev libglm-dev nlohmann-json3-dev
     libsdl2-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libimgui-dev
     libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev fonts-noto-core fonts-noto-cjk fonts-noto-mono
-    libopenal-dev libavcodec-dev libavformat-dev libswresample-dev libswscale-dev libwebp-dev
+    libopenal-dev libavcodec-dev libavformat-dev libswresample-dev libswscale-dev libwebp-dev libpng-dev
     libcurl4-openssl-dev libssl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev python3
 )

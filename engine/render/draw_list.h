@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace orvale {
+
+/// How a mesh is to be drawn.
+struct Paint {
+    /// Else the material's main texture, else plain white.
+    Asset<Texture> texture = nullptr;
+
+    /// Without one, the texture times the vertices' colour.
+    Asset<Material> material = nullptr;
+
+    /// Values that hold over the material's; copied by `Add`.
+    const PropertyBlock* overrides = nullptr;
+
+    /// Multiplies the vertices' colour.
+    Color tint = Color::White;
+
+    /// Nothing is drawn outside this, which is in the list's space, not the mesh's.
+    std::optional<Rect> clip = std::nullopt;
+};
+
+/// What one camera, or the overlay, draws in a frame, back to front. Meshes that follow each other with the same
+/// texture, material, overrides and clip form one batch, which is one draw call; those out of view are dropped.
+/// It is plain data, so a test can read it without a context.
+class DrawList {
+public:
+    struct ClipVertex {
+        Vector4 position;
+        Vector2 uv;
+        Color color;
+    };
+
+    struct Batch {
+        Asset<Texture> texture;
+        Asset<Material> material;
+        PropertyBlock overrides;
+
+        /// In fractions of the target.
+        std::optional<Rect> clip;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+
+        /// Whether every vertex is fully opaque.
+        bool isOpaque = true;
+
+        /// The most of the texture's area that any of the meshes would squeeze into the target's whole area.
+        float textureDensity = 0;
+    };
+
+    /// Maps what is added from now on to clip space. A list starts out in screen points.
+    void SetSpace(const Matrix& toClip) { _toClip = toClip; }
+    static Matrix ScreenSpace();
+
+    /// `placement` takes the mesh into the list's space.
+    void Add(const Mesh& mesh, const Matrix& placement, const Paint& paint);
+
+    const std::vector<ClipVertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    void Clear();
+
+private:
+    Batch& BatchFor(const Paint& paint, const std::optional<Rect>& clip);
+    Rect ToTarget(const Rect& rect) const;
+
+    Matrix _toClip = ScreenSpace();
+    std::vector<ClipVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/picture.h"
+
+namespace orvale {
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int postPasses = 0;
+    int textureUploads = 0;
+    int shadersCompiled = 0;
+
+    /// How many textures the renderer holds a copy of.
+    int residentTextures = 0;
+};
+
+/// Draws the world's cameras and then its overlay, with the OpenGL ES 3 context that is current on this thread.
+/// It owns all that lives in that context, so it must end before the context does. The game runs the same without one.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the screen, letterboxed, into the window's framebuffer, which is `windowSize` pixels large.
+    void DrawFrame(Vector2Int windowSize);
+
+    /// Draws the same into a picture; this needs no window.
+    Picture Capture(Vector2Int windowSize);
+
+    const RenderStats& Stats() const;
+
+private:
+    class Pipeline;
+
+    std::unique_ptr<Pipeline> _pipeline;
+};
+
+}  // namespace orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/property_block.h"
+
+namespace orvale {
+
+/// How what a shader gives is laid over what is already there.
+enum class Blend { Alpha, Additive, Multiply, Opaque };
+BOOST_DESCRIBE_ENUM(Blend, Alpha, Additive, Multiply, Opaque)
+
+/// The GLSL file "Assets/Shaders/NAME.glsl", as docs/rendering.md describes it. It is compiled when it is first drawn,
+/// once for each set of keywords; if that fails, the error is logged with the file's name and nothing is drawn with it.
+struct Shader {
+    std::string name;
+    std::string address;
+
+    /// The text, with its directives and initial values taken out and kept in the fields below.
+    std::string source;
+    std::vector<Asset<Shader>> includes;
+    PropertyBlock defaults;
+    Blend blend = Blend::Alpha;
+
+    /// Nothing when there is no shader of that name, or when its file cannot be read, which is logged.
+    static Asset<Shader> Find(const std::string& name);
+
+    /// The name of every shader, sorted.
+    static std::vector<std::string> Names();
+
+    static std::string AddressOf(const std::string& name);
+    static Asset<Shader> Load(const AssetFile& file);
+};
+
+/// A shader's name, or null.
+template <>
+struct Codec<Asset<Shader>> {
+    static void Read(const DataNode& node, Asset<Shader>& shader);
+};
+
+}  // namespace orvale

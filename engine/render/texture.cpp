@@ -1,0 +1,83 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+#include "engine/assets/catalogue.h"
+
+namespace orvale {
+
+Texture::Texture(Vector2Int size, PixelFormat format)
+    : _size(glm::clamp(size, 1, Picture::LongestSide)), _format(format) {
+    _contents.size = _size;
+}
+
+Texture::Texture(Picture picture) : Texture(picture.size) {
+    const PixelFormat format = picture.IsOpaque() ? PixelFormat::Rgbx : PixelFormat::Rgba;
+    Show(std::move(picture), format);
+    _isFixed = true;
+}
+
+Asset<Texture> Texture::Load(const AssetFile& file) {
+    if (file.path.extension() == ".asset") return file.catalogue.Load<RenderTexture>(file.address);
+
+    auto texture = MakeAsset<Texture>(Picture::Decode(file.Bytes(), file.address));
+    texture->name = file.path.stem();
+    return texture;
+}
+
+const Asset<Texture>& Texture::White() {
+    static const Asset<Texture> white = [] {
+        auto texture = MakeAsset<Texture>(Vector2Int(1));
+        texture->Show(Picture::Filled({1, 1}, Color::White));
+        return texture;
+    }();
+    return white;
+}
+
+void Texture::Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t> pixels) {
+    const int depth = _format == PixelFormat::Alpha ? 1 : Picture::Channels;
+    const Vector2Int whole = _contents.size;
+    const Vector2Int end = corner + size;
+    if (std::min({corner.x, corner.y, size.x, size.y}) < 0 || end.x > whole.x || end.y > whole.y ||
+        std::ssize(pixels) < size.x * size.y * depth) {
+        throw std::out_of_range("The pixels do not fit the texture \"" + name + "\"");
+    }
+    if (size.x == 0) return;
+
+    _contents.pixels.resize(static_cast<size_t>(whole.x * whole.y * depth));
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(_contents.pixels.data() + ((corner.y + row) * whole.x + corner.x) * depth,
+                    pixels.data() + row * size.x * depth, static_cast<size_t>(size.x * depth));
+    }
+    ++_contents.revision;
+}
+
+void Texture::Show(Picture frame, PixelFormat format) {
+    if (format == PixelFormat::Alpha || std::ssize(frame.pixels) != frame.size.x * frame.size.y * Picture::Channels) {
+        throw std::invalid_argument("The frame for the texture \"" + name + "\" is not four bytes a pixel");
+    }
+    _format = format;
+    _contents = {frame.size, std::move(frame.pixels), _contents.revision + 1};
+}
+
+void Texture::Clear() {
+    if (_format == PixelFormat::Rgbx) _format = PixelFormat::Rgba;
+    _contents = {_size, {}, _contents.revision + 1};
+}
+
+Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {
+    const Vector2 min(corner.x, _size.y - corner.y - size.y);
+    return Rect::Between(min / Vector2(_size), (min + Vector2(size)) / Vector2(_size));
+}
+
+void Texture::NoteUploaded() {
+    if (_isFixed) _contents.pixels = std::vector<uint8_t>();
+}
+
+Asset<RenderTexture> RenderTexture::Load(const AssetFile& file) {
+    auto texture = MakeAsset<RenderTexture>(file.Json()["size"].As<Vector2Int>());
+    texture->name = file.path.stem();
+    return texture;
+}
+
+}  // namespace orvale

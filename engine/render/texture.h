@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/maths/rect.h"
+#include "engine/render/picture.h"
+
+namespace orvale {
+
+enum class PixelFormat {
+    Rgba,   ///< Four bytes a pixel.
+    Rgbx,   ///< The same, but known to be opaque, which is cheaper to draw.
+    Alpha,  ///< One byte a pixel, drawn as white of that opacity: for glyphs.
+};
+
+/// A picture that can be drawn. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
+///
+/// A texture is plain memory until a `Renderer` first draws it, and the renderer lets go of its own copy some time
+/// after the last share has gone. So textures can be made and dropped on any thread, with or without a context.
+class Texture {
+public:
+    /// A transparent texture to be written to. It takes no memory until then.
+    explicit Texture(Vector2Int size, PixelFormat format = PixelFormat::Rgba);
+
+    /// A texture that never changes; its pixels leave main memory when it is first drawn.
+    explicit Texture(Picture picture);
+
+    virtual ~Texture() = default;
+
+    static Asset<Texture> Load(const AssetFile& file);
+    static const Asset<Texture>& White();
+
+    Vector2Int Size() const { return _size; }
+    PixelFormat Format() const { return _format; }
+
+    /// Overwrites a part, counted in pixels from the top left, with tightly packed rows from the top.
+    void Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t> pixels);
+
+    /// Shows `frame`, of any size, over the whole texture: for films. `Size` stays as it is.
+    void Show(Picture frame, PixelFormat format = PixelFormat::Rgbx);
+
+    /// Makes the texture transparent again and gives up its memory.
+    void Clear();
+
+    /// The texture coordinates of a part that is counted as in `Write`.
+    Rect UvOf(Vector2Int corner, Vector2Int size) const;
+
+    /// What a renderer has to copy.
+    struct Contents {
+        Vector2Int size{0};
+
+        /// Rows from the top; empty while the texture is blank.
+        std::vector<uint8_t> pixels;
+
+        /// Grows with each change.
+        uint64_t revision = 1;
+    };
+    const Contents& Stored() const { return _contents; }
+
+    /// Called by the renderer once it has its copy.
+    void NoteUploaded();
+
+    std::string name;
+    bool repeats = false;
+
+private:
+    Vector2Int _size;
+    PixelFormat _format;
+    bool _isFixed = false;
+    Contents _contents;
+};
+
+/// A texture that a camera draws into or a film plays on.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vector2Int size) : Texture(size) {}
+
+    /// From `{"size": [width, height]}`.
+    static Asset<RenderTexture> Load(const AssetFile& file);
+};
+
+}  // namespace orvale
