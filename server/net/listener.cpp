@@ -1,0 +1,133 @@
+#include "server/net/listener.h"
+
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <fmt/format.h>
+
+#include "server/net/doorway.h"
+#include "server/net/private/http_connection.h"
+
+namespace orvale::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// An event loop that can drop its unfinished work ahead of its destruction, since work in one loop may own things
+/// that belong to another.
+struct Loop : asio::io_context {
+    Loop() : io_context(1) {}
+    using io_context::shutdown;
+};
+
+Origin OriginOf(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    if (address.is_v4()) return {address.to_string(), address.is_loopback()};
+    const auto bytes = address.to_v6().to_bytes();
+    return {fmt::format("{:02x}", fmt::join(std::span(bytes).first(8), "")), address.is_loopback()};
+}
+
+std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& certificate) {
+    if (!certificate) return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
+    tls.use_certificate_chain_file(certificate->chainFile);
+    tls.use_private_key_file(certificate->keyFile, asio::ssl::context::pem);
+    return tls;
+}
+
+tcp::endpoint EndpointOf(const Listener::Settings& settings, asio::io_context& loop) {
+    beast::error_code notNumeric;
+    const auto address = asio::ip::make_address(settings.host, notNumeric);
+    if (!notNumeric) return {address, settings.port};
+    return *tcp::resolver(loop).resolve(settings.host, std::to_string(settings.port)).begin();
+}
+
+}  // namespace
+
+/// One loop runs the web API. Each of the others runs a share of the connections, and the first of them also accepts.
+class Listener::Threads {
+public:
+    Threads(const Settings& settings, WebApi& web, Hub& hub)
+        : _doorway(settings.limits),
+          _tls(TlsWith(settings.certificate)),
+          _loops(1 + std::max(1U, settings.threads)),
+          _services{web, hub, settings.limits, _loops.back().get_executor()},
+          _acceptor(_loops.front(), EndpointOf(settings, _loops.front())),
+          _port(_acceptor.local_endpoint().port()) {
+        asio::co_spawn(_loops.front(), Accept(), asio::detached);
+        asio::co_spawn(_loops.front(), Sweep(), asio::detached);
+        for (auto& loop : _loops) _running.emplace_back([&loop, work = asio::make_work_guard(loop)] { loop.run(); });
+    }
+
+    ~Threads() {
+        for (auto& loop : _loops) loop.stop();
+        _running.clear();
+        _services.hub.LoseAll();
+        for (auto& loop : _loops) loop.shutdown();
+    }
+
+    std::uint16_t Port() const { return _port; }
+
+private:
+    awaitable<void> Accept() {
+        asio::steady_timer pause(_acceptor.get_executor());
+        for (std::size_t turn = 0;; ++turn) {
+            auto& loop = _loops[turn % (_loops.size() - 1)];
+            tcp::socket socket(loop);
+            tcp::endpoint remote;
+            beast::error_code error;
+            co_await _acceptor.async_accept(socket, remote, asio::redirect_error(use_awaitable, error));
+            if (error) {
+                // Most likely out of descriptors, which only time can cure.
+                pause.expires_after(50ms);
+                co_await pause.async_wait(use_awaitable);
+            } else if (auto ticket = _doorway.Admit(OriginOf(remote.address()))) {
+                asio::co_spawn(loop, Serve(std::move(socket), std::move(ticket)), asio::detached);
+            }
+        }
+    }
+
+    awaitable<void> Serve(tcp::socket socket, std::unique_ptr<Doorway::Ticket> ticket) {
+        socket.set_option(tcp::no_delay(true));
+        beast::tcp_stream plain(std::move(socket));
+        if (!_tls) co_return co_await HttpConnection(std::move(plain), ticket->origin, _services).Serve();
+
+        plain.expires_after(_services.limits.httpTimeout);
+        beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
+        co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+        co_await HttpConnection(std::move(secure), ticket->origin, _services).Serve();
+    }
+
+    awaitable<void> Sweep() {
+        asio::steady_timer timer(_acceptor.get_executor());
+        while (true) {
+            timer.expires_after(1s);
+            co_await timer.async_wait(use_awaitable);
+            _services.hub.Sweep(Clock::now());
+        }
+    }
+
+    Doorway _doorway;
+    std::optional<asio::ssl::context> _tls;
+    std::vector<Loop> _loops;
+    Services _services;
+    tcp::acceptor _acceptor;
+    const std::uint16_t _port;
+    std::vector<std::jthread> _running;
+};
+
+Listener::Listener(const Settings& settings, WebApi& web, Hub& hub)
+    : _threads(std::make_unique<Threads>(settings, web, hub)) {}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const {
+    return _threads->Port();
+}
+
+}  // namespace orvale::server

@@ -1,0 +1,197 @@
+#include "server/online/hub.h"
+
+#include <exception>
+#include <variant>
+#include <vector>
+
+namespace orvale::server {
+
+using namespace protocol;
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+bool NeedsSignIn(const Call& call) {
+    return !std::holds_alternative<SignIn>(call) && !std::holds_alternative<Identify>(call);
+}
+
+}  // namespace
+
+Hub::Hub(Store& store, const Limits& limits, Log log)
+    : _limits(limits), _log(std::move(log)), _accounts(store, limits), _lobbies(limits) {}
+
+Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now) {
+    const std::scoped_lock lock(_mutex);
+    const auto id = ++_lastId;
+    _sessions.try_emplace(id, Session{.id = id,
+                                      .outlet = std::move(outlet),
+                                      .origin = std::move(origin),
+                                      .requests = RateLimit(_limits.requests),
+                                      .receivedBytes = RateLimit(_limits.receivedBytes),
+                                      .anonymousSince = now});
+    return id;
+}
+
+void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now) {
+    auto message = DecodeClientMessage(bytes);
+
+    const std::scoped_lock lock(_mutex);
+    const auto found = _sessions.find(id);
+    if (found == _sessions.end()) return;
+    auto& session = found->second;
+
+    const auto cost = static_cast<double>(bytes.size() + _limits.messageOverhead);
+    if (!message || !session.receivedBytes.TrySpend(now, cost)) return Expel(session, now);
+    if (const auto* request = std::get_if<Request>(&*message)) return Answer(session, *request, now);
+    if (!Relay(session, std::get<PeerMessage>(std::move(*message)))) Expel(session, now);
+}
+
+void Hub::Lose(SessionId id, Time now) {
+    const std::scoped_lock lock(_mutex);
+    if (const auto found = _sessions.find(id); found != _sessions.end()) Forget(found->second, now);
+}
+
+void Hub::LoseAll() {
+    const std::scoped_lock lock(_mutex);
+    while (!_sessions.empty()) Forget(_sessions.begin()->second, Clock::now());
+}
+
+void Hub::Sweep(Time now) {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Session*> loitering;
+    for (auto& [id, session] : _sessions) {
+        if (!session.user.IsValid() && now - session.anonymousSince >= _limits.signInWithin) loitering.push_back(&session);
+    }
+    for (auto* session : loitering) Expel(*session, now);
+
+    std::erase_if(_absent, [&](const auto& entry) {
+        if (now - entry.second.since < _limits.seatKeptFor) return false;
+        _lobbies.Unseat(entry.first, LobbyMemberStatus::Disconnected);
+        return true;
+    });
+    SpreadNotices();
+}
+
+std::size_t Hub::HeldCount() const {
+    const std::scoped_lock lock(_mutex);
+    return _sessions.size() + _absent.size() + _lobbies.Count();
+}
+
+void Hub::Answer(Session& session, const Request& request, Time now) {
+    Reply reply{.id = request.id};
+    try {
+        reply.result = Perform(session, request.call, reply, now);
+    } catch (const std::exception& error) {
+        _log(error.what());
+        reply.result = Result::UnexpectedError;
+    }
+    if (const auto* lobby = _lobbies.LobbyOf(session.user)) reply.lobby = *lobby;
+    session.outlet->Send(EncodeServerMessage(std::move(reply)), false);
+    SpreadNotices();
+}
+
+Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) {
+    // Signing out is never refused, as the client does not wait for the answer.
+    if (!std::holds_alternative<protocol::SignOut>(call) && !session.requests.TrySpend(now)) {
+        return Result::TooManyRequests;
+    }
+    if (NeedsSignIn(call) && !session.user.IsValid()) return Result::InvalidUser;
+
+    const auto& user = session.user;
+    const auto& origin = session.origin;
+    const Overloaded handlers{
+        [&](const protocol::SignIn& c) { return SignIn(session, c, reply, now); },
+        [&](const protocol::SignOut&) {
+            SignOut(session, now);
+            return Result::Success;
+        },
+        [&](const Identify& c) {
+            const auto answer = _accounts.Identify(c.credential);
+            reply.user = answer.user;
+            return answer.result;
+        },
+        [&](const LinkCredential& c) { return _accounts.Link(c.credential, user, origin, now); },
+        [&](const CreateLobby& c) { return _lobbies.Create(user, c.settings); },
+        [&](const FindLobbies& c) { return _lobbies.Find(c.search, reply.found); },
+        [&](const CheckPassword& c) { return _lobbies.CheckPassword(c.lobbyId, c.password, origin, now); },
+        [&](const JoinLobby& c) { return _lobbies.Join(user, c, origin, now); },
+        [&](const LeaveLobby& c) { return _lobbies.Leave(user, c.lobbyId); },
+        [&](const DestroyLobby& c) { return _lobbies.Destroy(user, c.lobbyId); },
+        [&](const UpdateLobby& c) { return _lobbies.Update(user, c.lobbyId, c.modification); },
+        [&](const KickMember& c) { return _lobbies.Kick(user, c.lobbyId, c.member); },
+    };
+    return std::visit(handlers, call);
+}
+
+Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& reply, Time now) {
+    const auto [result, user] = signIn.createAccount ? _accounts.IdentifyOrCreate(signIn.credential, session.origin, now)
+                                                     : _accounts.Identify(signIn.credential);
+    if (result != Result::Success) return result;
+
+    if (session.user != user) {
+        SignOut(session, now);
+        if (const auto other = _present.find(user); other != _present.end()) {
+            other->second->outlet->Send(EncodeServerMessage(Superseded{}), false);
+            Expel(*other->second, now);
+        }
+        if (const auto absence = _absent.extract(user)) reply.wasKicked = absence.mapped().wasKicked;
+        session.user = user;
+        _present[user] = &session;
+    }
+    if (const auto* lobby = _lobbies.LobbyOf(user); lobby && lobby->lobbyId != signIn.lobbyId) {
+        _lobbies.Unseat(user, LobbyMemberStatus::Disconnected);
+    }
+    reply.user = user;
+    return Result::Success;
+}
+
+void Hub::SignOut(Session& session, Time now) {
+    if (!session.user.IsValid()) return;
+    _lobbies.Unseat(session.user, LobbyMemberStatus::Left);
+    _present.erase(session.user);
+    session.user = {};
+    session.anonymousSince = now;
+}
+
+bool Hub::Relay(const Session& sender, PeerMessage message) {
+    if (!sender.user.IsValid() || !message.IsWellFormed()) return false;
+
+    // An honest client may write to a peer of whose leaving it has yet to hear, so this is no offence.
+    const auto* lobby = _lobbies.LobbyOf(sender.user);
+    const auto recipient = _present.find(message.peer);
+    if (!lobby || message.peer == sender.user || !lobby->FindMember(message.peer) || recipient == _present.end()) {
+        return true;
+    }
+
+    const bool mayDrop = message.kind == PeerMessageKind::Unreliable;
+    message.peer = sender.user;
+    recipient->second->outlet->Send(EncodeServerMessage(std::move(message)), mayDrop);
+    return true;
+}
+
+void Hub::SpreadNotices() {
+    for (auto& [recipient, notice] : _lobbies.TakeNotices()) {
+        if (const auto present = _present.find(recipient); present != _present.end()) {
+            present->second->outlet->Send(EncodeServerMessage(std::move(notice)), false);
+        } else if (const auto absent = _absent.find(recipient); absent != _absent.end()) {
+            absent->second.wasKicked = !notice.lobby && notice.status == LobbyMemberStatus::Kicked;
+        }
+    }
+}
+
+void Hub::Expel(Session& session, Time now) {
+    session.outlet->Close();
+    Forget(session, now);
+}
+
+void Hub::Forget(Session& session, Time now) {
+    if (_lobbies.LobbyOf(session.user)) _absent[session.user] = {now};
+    _present.erase(session.user);
+    _sessions.erase(SessionId(session.id));
+}
+
+}  // namespace orvale::server

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <unordered_map>
+
+#include "protocol/messages.h"
+#include "server/base/limits.h"
+#include "server/base/log.h"
+#include "server/base/store.h"
+#include "server/online/accounts.h"
+#include "server/online/lobbies.h"
+
+namespace orvale::server {
+
+/// The hub's way to one client. Neither call may block, or call back into the hub.
+class Outlet {
+public:
+    virtual ~Outlet() = default;
+
+    /// A message that `mayDrop` is left out when the client is falling behind.
+    virtual void Send(protocol::Bytes message, bool mayDrop) = 0;
+    /// Closes the socket once what was sent has gone out.
+    virtual void Close() = 0;
+};
+
+/// The online service without its sockets: takes each client's messages, answers requests, spreads lobby notices and
+/// relays datagrams. A client that breaks the protocol is closed. Any thread may call.
+class Hub {
+public:
+    using SessionId = std::uint64_t;
+
+    Hub(Store& store, const Limits& limits, Log log);
+
+    SessionId Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now);
+    void Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now);
+    /// The socket is gone. Its player's seat is kept for a while, in case it comes back.
+    void Lose(SessionId id, Time now);
+    /// Lets go of every outlet, ahead of the destruction of their sockets.
+    void LoseAll();
+    /// Ends what has run out of time. To be called about once a second.
+    void Sweep(Time now);
+
+    /// How many sessions, absent players and lobbies are held in memory.
+    std::size_t HeldCount() const;
+
+private:
+    using User = protocol::ProductUserId;
+
+    struct Session {
+        SessionId id;
+        std::shared_ptr<Outlet> outlet;
+        Origin origin;
+        RateLimit requests;
+        RateLimit receivedBytes;
+        Time anonymousSince;
+        User user;
+    };
+
+    struct Absence {
+        Time since;
+        bool wasKicked = false;
+    };
+
+    void Answer(Session& session, const protocol::Request& request, Time now);
+    protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
+    protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
+    void SignOut(Session& session, Time now);
+    bool Relay(const Session& sender, protocol::PeerMessage message);
+    void SpreadNotices();
+    void Expel(Session& session, Time now);
+    void Forget(Session& session, Time now);
+
+    const Limits _limits;
+    const Log _log;
+    mutable std::mutex _mutex;
+    Accounts _accounts;
+    Lobbies _lobbies;
+    SessionId _lastId = 0;
+    std::unordered_map<SessionId, Session> _sessions;
+    std::unordered_map<User, Session*> _present;
+    std::unordered_map<User, Absence> _absent;
+};
+
+}  // namespace orvale::server
