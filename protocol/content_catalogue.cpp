@@ -15,7 +15,8 @@ constexpr std::int64_t MaxBundleBytes = std::int64_t{1} << 30;
 
 std::string WriteCatalogue(const std::vector<Bundle>& bundles) {
     auto list = nlohmann::json::array();
-    for (const auto& [name, digest, size] : bundles) list.push_back({{"name", name}, {"sha256", digest}, {"size", size}});
+    for (const auto& [name, digest, size] : bundles)
+        list.push_back({{"name", name}, {"sha256", digest}, {"size", size}});
     return nlohmann::json{{"bundles", list}}.dump();
 }
 

@@ -15,7 +15,8 @@ bool WriteSecretFile(const std::filesystem::path& file, std::string_view secret)
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) return false;
-    const bool written = write(descriptor, secret.data(), secret.size()) == std::ssize(secret) && fsync(descriptor) == 0;
+    const bool written =
+        write(descriptor, secret.data(), secret.size()) == std::ssize(secret) && fsync(descriptor) == 0;
     close(descriptor);
 
     if (written) std::filesystem::rename(draft, file, error);

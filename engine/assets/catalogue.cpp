@@ -52,13 +52,24 @@ void Catalogue::Mount(const fs::path& folder) {
     for (auto& [label, prefixes] : manifest.labels) _labels[label] = std::move(prefixes);
 }
 
+void Catalogue::SetDownloaded(std::map<std::string, fs::path> files) {
+    const std::lock_guard lock(_mutex);
+    _downloaded = std::move(files);
+}
+
+std::string Catalogue::AddressOf(const fs::path& stored) {
+    return Recode(stored, &Encoding::stored, &Encoding::addressed);
+}
+
 std::optional<fs::path> Catalogue::Locate(const std::string& address) const {
     const fs::path path = Unalias(address);
     if (!StaysInside(path)) return std::nullopt;
 
     const std::lock_guard lock(_mutex);
     std::error_code unreadable;
+    const auto downloaded = _downloaded.find(AddressOf(path));
     for (const fs::path& folder : _foldersTopFirst) {
+        if (&folder == &_foldersTopFirst.back() && downloaded != _downloaded.end()) return downloaded->second;
         for (const fs::path& file : {path, Recode(path, &Encoding::addressed, &Encoding::stored)}) {
             if (fs::is_regular_file(folder / file, unreadable)) return folder / file;
         }
@@ -74,10 +85,12 @@ std::vector<std::string> Catalogue::List(const std::string& prefix) const {
     std::error_code absent;
     for (const fs::path& folder : _foldersTopFirst) {
         for (const auto& entry : fs::recursive_directory_iterator(folder / fs::path(prefix).parent_path(), absent)) {
-            const std::string address =
-                Recode(entry.path().lexically_relative(folder), &Encoding::stored, &Encoding::addressed);
+            const std::string address = AddressOf(entry.path().lexically_relative(folder));
             if (entry.is_regular_file() && address.starts_with(prefix)) addresses.insert(address);
         }
+    }
+    for (const auto& [address, file] : _downloaded) {
+        if (address.starts_with(prefix)) addresses.insert(address);
     }
     return {addresses.begin(), addresses.end()};
 }
@@ -90,6 +103,13 @@ std::vector<std::string> Catalogue::Labelled(const std::string& label) const {
             std::ranges::move(List(prefix), std::back_inserter(addresses));
     }
     return addresses;
+}
+
+std::optional<std::vector<std::string>> Catalogue::PrefixesOf(const std::string& label) const {
+    const std::lock_guard lock(_mutex);
+    const auto prefixes = _labels.find(label);
+    if (prefixes == _labels.end()) return std::nullopt;
+    return prefixes->second;
 }
 
 DataLinks Catalogue::Links() {

@@ -26,6 +26,12 @@ public:
     /// Lays a folder over those mounted before it.
     void Mount(const std::filesystem::path& folder);
 
+    /// Files, by address, that take the place of the lowest folder's own. Folders laid over that one still win.
+    void SetDownloaded(std::map<std::string, std::filesystem::path> files);
+
+    std::string Unalias(const std::string& address) const;
+    /// The address of a file with this path below a mounted folder.
+    static std::string AddressOf(const std::filesystem::path& stored);
     std::optional<std::filesystem::path> Locate(const std::string& address) const;
 
     /// The addresses that begin with `prefix`, sorted.
@@ -33,6 +39,8 @@ public:
 
     /// The addresses that bear the label, which catalogue.json gives to address prefixes.
     std::vector<std::string> Labelled(const std::string& label) const;
+    /// Nothing for an unknown label.
+    std::optional<std::vector<std::string>> PrefixesOf(const std::string& label) const;
 
     /// Decodes on the calling thread: for loaders, and for the few small things that start-up cannot wait for.
     template <class T>
@@ -55,10 +63,10 @@ private:
     std::shared_ptr<void> Load(const AssetType& type, const std::string& address);
     Task<std::shared_ptr<void>> LoadAsync(const AssetType* type, std::string address);
     std::shared_ptr<void> FindLoaded(const Key& key) const;
-    std::string Unalias(const std::string& address) const;
 
     mutable std::recursive_mutex _mutex;
     std::vector<std::filesystem::path> _foldersTopFirst;
+    std::map<std::string, std::filesystem::path> _downloaded;
     std::map<std::string, std::string> _aliases;
     std::map<std::string, std::vector<std::string>> _labels;
     std::map<Key, std::weak_ptr<void>> _loaded;

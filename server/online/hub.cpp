@@ -64,7 +64,8 @@ void Hub::Sweep(Time now) {
     const std::scoped_lock lock(_mutex);
     std::vector<Session*> loitering;
     for (auto& [id, session] : _sessions) {
-        if (!session.user.IsValid() && now - session.anonymousSince >= _limits.signInWithin) loitering.push_back(&session);
+        if (!session.user.IsValid() && now - session.anonymousSince >= _limits.signInWithin)
+            loitering.push_back(&session);
     }
     for (auto* session : loitering) Expel(*session, now);
 
@@ -128,8 +129,9 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
 }
 
 Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& reply, Time now) {
-    const auto [result, user] = signIn.createAccount ? _accounts.IdentifyOrCreate(signIn.credential, session.origin, now)
-                                                     : _accounts.Identify(signIn.credential);
+    const auto [result, user] = signIn.createAccount
+                                    ? _accounts.IdentifyOrCreate(signIn.credential, session.origin, now)
+                                    : _accounts.Identify(signIn.credential);
     if (result != Result::Success) return result;
 
     if (session.user != user) {

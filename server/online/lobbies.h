@@ -23,7 +23,8 @@ public:
         protocol::LobbyNotice notice;
     };
 
-    explicit Lobbies(const Limits& limits) : _guessesPerLobby(limits.guessesPerLobby), _guesses(limits.guessesPerOrigin) {}
+    explicit Lobbies(const Limits& limits)
+        : _guessesPerLobby(limits.guessesPerLobby), _guesses(limits.guessesPerOrigin) {}
 
     /// The new lobby can be neither found nor joined until its first attributes are written.
     Result Create(const User& user, const protocol::LobbySettings& settings);

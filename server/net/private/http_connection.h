@@ -78,7 +78,8 @@ private:
         std::ifstream file(answer.file, std::ios::binary);
         std::size_t left = isFile ? std::filesystem::file_size(answer.file) : 0;
 
-        http::response<http::string_body> response(static_cast<http::status>(answer.status), 11, std::move(answer.json));
+        http::response<http::string_body> response(static_cast<http::status>(answer.status), 11,
+                                                   std::move(answer.json));
         response.set(http::field::content_type, isFile ? "application/octet-stream" : "application/json");
         response.content_length(response.body().size() + left);
         response.keep_alive(keepAlive);

@@ -20,9 +20,8 @@ public:
     PlayerSocket(Stream stream, const Limits& limits)
         : _socket(std::move(stream)), _executor(_socket.get_executor()), _lastCall(_executor), _limits(limits) {
         beast::get_lowest_layer(_socket).expires_never();
-        _socket.set_option(websocket::stream_base::timeout{.handshake_timeout = limits.httpTimeout,
-                                                           .idle_timeout = limits.socketSilence,
-                                                           .keep_alive_pings = true});
+        _socket.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = limits.httpTimeout, .idle_timeout = limits.socketSilence, .keep_alive_pings = true});
         _socket.read_message_max(protocol::MaxClientMessageBytes);
         _socket.auto_fragment(false);
         _socket.binary(true);
@@ -74,10 +73,9 @@ private:
     }
 
     void WriteNext() {
-        _socket.async_write(asio::buffer(_queue.front()),
-                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                                self->Written(error);
-                            });
+        _socket.async_write(
+            asio::buffer(_queue.front()),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->Written(error); });
     }
 
     void Written(beast::error_code error) {

@@ -1,0 +1,90 @@
+#include "engine/online/accounts.h"
+
+#include <fstream>
+
+#include "engine/online/private/session.h"
+#include "protocol/digest.h"
+#include "protocol/secret_file.h"
+
+namespace orvale::online {
+namespace {
+
+Session::Answered AsLogin(Credential credential, Completion<const LoginInfo&> done) {
+    return [credential = std::move(credential), done = std::move(done)](const protocol::Reply& reply) {
+        LoginInfo info{.userId = reply.user};
+        if (reply.result == Result::InvalidUser) info.continuanceToken = {credential};
+        if (done) done(reply.result, info);
+    };
+}
+
+}  // namespace
+
+Accounts::Accounts(Session& session, std::filesystem::path deviceFile, const ServerAddress& server)
+    : _session(session),
+      _deviceFile(std::move(deviceFile)),
+      _serverName(server.fingerprint.empty() ? server.host : server.fingerprint) {}
+
+void Accounts::Login(Credential credential, Completion<const LoginInfo&> done) {
+    const auto whole = Completed(std::move(credential));
+    if (!whole) return _session.Complete(Result::NotFound, AsLogin({}, std::move(done)));
+    _session.SignIn(*whole, false, AsLogin(*whole, std::move(done)));
+}
+
+void Accounts::Identify(Credential credential, Completion<const LoginInfo&> done) {
+    const auto whole = Completed(std::move(credential));
+    if (!whole) return _session.Complete(Result::NotFound, AsLogin({}, std::move(done)));
+    _session.Call(protocol::Identify{*whole}, AsLogin(*whole, std::move(done)));
+}
+
+void Accounts::CreateUser(ContinuanceToken token, Completion<const ProductUserId&> done) {
+    _session.SignIn(token.credential, true, [done = std::move(done)](const protocol::Reply& reply) {
+        if (done) done(reply.result, reply.user);
+    });
+}
+
+void Accounts::LinkAccount(ContinuanceToken token, Completion<> done) {
+    _session.CallAsUser(protocol::LinkCredential{std::move(token.credential)}, WithResult(std::move(done)));
+}
+
+void Accounts::TransferDeviceIdAccount(Completion<const ProductUserId&> done) {
+    auto answered = [user = _session.User(), done = std::move(done)](const protocol::Reply& reply) {
+        if (done) done(reply.result, user);
+    };
+    const auto device = Completed({ExternalCredentialType::DeviceidAccessToken});
+    if (!device) return _session.Complete(Result::NotFound, std::move(answered));
+    _session.CallAsUser(protocol::LinkCredential{*device}, std::move(answered));
+}
+
+void Accounts::Logout() {
+    _session.SignOut();
+}
+
+void Accounts::CreateDeviceId(Completion<> done) {
+    if (DeviceSecret()) return _session.Complete(Result::DuplicateNotAllowed, WithResult(std::move(done)));
+    const bool written = protocol::WriteSecretFile(_deviceFile, protocol::RandomHex(32));
+    _session.Complete(written ? Result::Success : Result::UnexpectedError, WithResult(std::move(done)));
+}
+
+void Accounts::DeleteDeviceId(Completion<> done) {
+    std::error_code error;
+    const auto result = std::filesystem::remove(_deviceFile, error) ? Result::Success : Result::NotFound;
+    _session.Complete(error ? Result::UnexpectedError : result, WithResult(std::move(done)));
+}
+
+std::optional<std::string> Accounts::DeviceSecret() const {
+    std::string secret;
+    std::ifstream(_deviceFile) >> secret;
+    if (!protocol::IsDigest(secret)) return std::nullopt;
+    return secret;
+}
+
+std::optional<Credential> Accounts::Completed(Credential credential) const {
+    if (credential.type != ExternalCredentialType::DeviceidAccessToken) return credential;
+    const auto secret = DeviceSecret();
+    if (!secret) return std::nullopt;
+    // Each server is shown a token of its own, so that none can pass for the player at another.
+    credential.token = protocol::DigestOf(*secret + _serverName);
+    return credential;
+}
+
+}  // namespace orvale::online

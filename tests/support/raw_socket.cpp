@@ -1,0 +1,46 @@
+#include "tests/support/raw_socket.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace orvale {
+
+RawSocket RawSocket::ConnectTo(std::uint16_t port) {
+    RawSocket connection(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection._descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("cannot connect");
+    }
+    return connection;
+}
+
+RawSocket::RawSocket(int descriptor) : _descriptor(descriptor) {
+    const timeval patience{.tv_sec = 60};
+    setsockopt(_descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+}
+
+RawSocket::~RawSocket() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+bool RawSocket::Write(std::string_view bytes) const {
+    return send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+std::string RawSocket::ReadUntil(std::string_view end) const {
+    std::string text;
+    std::string block(end.empty() ? 64 * 1024 : 1, '\0');
+    while (end.empty() || !text.ends_with(end)) {
+        const auto count = recv(_descriptor, block.data(), block.size(), 0);
+        if (count < 0 && errno == EAGAIN) throw std::runtime_error("the other side neither wrote nor closed");
+        if (count <= 0) break;
+        text.append(block, 0, count);
+    }
+    return text;
+}
+
+}  // namespace orvale
