@@ -5,9 +5,9 @@
 
 #include "engine/base/log.h"
 #include "engine/render/drawable.h"
-#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "engine/system/screen.h"
 
 namespace orvale {
 namespace {

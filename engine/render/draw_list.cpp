@@ -4,7 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 namespace orvale {
 namespace {

@@ -5,7 +5,7 @@
 
 namespace orvale {
 
-enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 struct DisplayMode {
     int width = 0, height = 0, refreshRate = 0;
@@ -18,6 +18,7 @@ struct DisplayMode {
 struct Screen {
     static constexpr int Width = 1920;
     static constexpr int Height = 1080;
+    static constexpr float Aspect = static_cast<float>(Width) / Height;
 
     static Screen& Instance() { return Service<Screen>(); }
     static Vector2 Size() { return {Width, Height}; }
@@ -31,7 +32,7 @@ struct Screen {
 
     /// 0 when unknown.
     float dpi = 0;
-    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    Orientation orientation = Orientation::LandscapeLeft;
 };
 
 }  // namespace orvale

@@ -1,9 +1,18 @@
 #include "framework/core/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/core/diagnostics/view_fps.h"
+#include "framework/core/input/key_event_manager.h"
+#include "framework/core/network/network_manager.h"
+#include "framework/core/screen/camera_size_adjuster.h"
+#include "framework/core/screen/screen_tint.h"
+#include "framework/core/tools/collider_group.h"
 
 namespace orvale {
 
-void RegisterCoreComponents() {}
+void RegisterCoreComponents() {
+    ComponentRegistry::Add<KeyEventManager, NetworkManager, ViewFps, ColliderGroup, ColliderInfo>();
+    ComponentRegistry::Add<CameraSizeAdjuster, ScreenTint>();
+}
 
 }  // namespace orvale
