@@ -1,0 +1,38 @@
+#include "app/start_up.h"
+
+#include "app/components.h"
+#include "app/version.h"
+#include "engine/assets/catalogue.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/system/application.h"
+#include "framework/core/log/custom_logger.h"
+
+namespace orvale {
+namespace {
+
+void BeforeFirstScene() {}
+
+void AfterFirstScene() {
+    CustomLogger::InitializeLogger();
+}
+
+}  // namespace
+
+void Wire(const Options& options) {
+    Application& application = Application::Instance();
+    application.version = Version();
+    application.dataFolder = options.dataFolder;
+    std::filesystem::create_directories(options.dataFolder);
+    Log::CopyTo(options.dataFolder / "orvale.log");
+
+    Catalogue::Instance().Mount(Application::ShareFolder() / "content");
+    if (!options.contentFolder.empty()) Catalogue::Instance().Mount(options.contentFolder);
+    RegisterComponents();
+}
+
+Task<> StartGame(Runtime& runtime, std::string_view firstScene) {
+    return runtime.Start(SceneAddress(firstScene), {BeforeFirstScene, AfterFirstScene});
+}
+
+}  // namespace orvale

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/runtime/runtime.h"
+
+namespace orvale {
+
+/// Readies a new run as the options say: the data folder and its log file, the content and the component types.
+void Wire(const Options& options);
+
+/// Loads the first scene between the start-up hooks.
+Task<> StartGame(Runtime& runtime, std::string_view firstScene);
+
+}  // namespace orvale

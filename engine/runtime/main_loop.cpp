@@ -1,0 +1,24 @@
+#include "engine/runtime/main_loop.h"
+
+#include "engine/runtime/frame_pacer.h"
+#include "engine/system/application.h"
+#include "engine/system/quit_signals.h"
+
+namespace orvale {
+
+void RunMainLoop(Runtime& runtime, Window& window, const Task<>& start) {
+    FramePacer pacer;
+    while (!Application::Instance().IsQuitRequested() && !QuitSignals::WereCaught()) {
+        window.HandleEvents();
+        runtime.Step();
+        if (start.IsDone()) start.Result();
+
+        if (!window.IsMinimised()) {
+            window.Present();
+        }
+        pacer.SleepUntilNextFrame();
+    }
+    runtime.Quit();
+}
+
+}  // namespace orvale
