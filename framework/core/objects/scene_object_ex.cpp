@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/objects/transform_ex.h"
+
 namespace orvale {
 inline namespace SceneObjectEx {
 namespace {
@@ -26,11 +28,7 @@ Ref<SceneObject> FindChildByTag(const Ref<SceneObject>& self, std::string_view t
 }
 
 Ref<SceneObject> FindChildRecursiveByName(const Ref<SceneObject>& self, std::string_view name) {
-    for (const auto& child : self->Children()) {
-        if (child->name == name) return child;
-        if (const auto descendant = FindChildRecursiveByName(child, name)) return descendant;
-    }
-    return nullptr;
+    return TransformEx::FindDeepChild(self, name);
 }
 
 void DestroyAllChildren(const Ref<SceneObject>& self) {

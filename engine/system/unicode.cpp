@@ -1,0 +1,56 @@
+#include "engine/system/unicode.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace orvale::Unicode {
+namespace {
+
+icu::UnicodeString Decode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
+}
+
+std::string Encode(const icu::UnicodeString& units) {
+    std::string text;
+    return units.toUTF8String(text);
+}
+
+std::string MapLetters(std::string_view text, UChar32 (*map)(UChar32)) {
+    const icu::UnicodeString units = Decode(text);
+    icu::UnicodeString mapped;
+    for (int32_t at = 0; at < units.length(); at = units.moveIndex32(at, 1)) mapped.append(map(units.char32At(at)));
+    return Encode(mapped);
+}
+
+}  // namespace
+
+std::u16string ToUtf16(std::string_view text) {
+    const icu::UnicodeString units = Decode(text);
+    return {units.getBuffer(), static_cast<size_t>(units.length())};
+}
+
+std::string ToUtf8(std::u16string_view units) {
+    return Encode({units.data(), static_cast<int32_t>(units.size())});
+}
+
+std::string Repair(std::string_view bytes) {
+    return Encode(Decode(bytes));
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapLetters(text, u_toupper);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, u_tolower);
+}
+
+std::string Trim(std::string_view text) {
+    const std::u16string units = ToUtf16(text);
+    std::u16string_view kept = units;
+    while (!kept.empty() && u_isUWhiteSpace(kept.front())) kept.remove_prefix(1);
+    while (!kept.empty() && u_isUWhiteSpace(kept.back())) kept.remove_suffix(1);
+    return ToUtf8(kept);
+}
+
+}  // namespace orvale::Unicode
