@@ -38,7 +38,8 @@ void EOSP2PManager::Initialize() {
 }
 
 void EOSP2PManager::StartSession() {
-    if (IsSessionActive() && _state != State::ShutDown) return Logger.Info("StartSession skipped: session is already active");
+    if (IsSessionActive() && _state != State::ShutDown)
+        return Logger.Info("StartSession skipped: session is already active");
     StartP2PSession();
 }
 
@@ -78,9 +79,10 @@ void EOSP2PManager::QueryNatTypeForDiagnostics() {
 void EOSP2PManager::SubscribeToConnectionRequests() {
     _notices.clear();
     const auto subscribe = [this](std::string_view name, auto& notice, auto handler) {
-        _notices.emplace_back(notice.Subscribe(this, [this, handler](const online::PeerSocket& remote, auto... details) {
-            if (remote.socket == _session.SocketId()) (this->*handler)(remote, details...);
-        }));
+        _notices.emplace_back(
+            notice.Subscribe(this, [this, handler](const online::PeerSocket& remote, auto... details) {
+                if (remote.socket == _session.SocketId()) (this->*handler)(remote, details...);
+            }));
         Logger.Info("Subscribed {} (id: {})", name, _notices.size());
     };
     online::Peers& sockets = *_session.Sockets();
@@ -111,8 +113,9 @@ void EOSP2PManager::OnConnectionClosed(const online::PeerSocket& remote, online:
     Logger.Info("Connection CLOSED with: {}, Reason: {}", remote.peer, EnumName(reason));
     if (reason == online::ConnectionClosedReason::ClosedByLocalUser) return;
     if (_tracker.IsConnected(remote.peer)) return _connections.MarkPeerDisconnected(remote.peer, true);
-    Logger.Warning("Ignored close notification for a peer that was never connected: {} (Reason: {}). Handshake retries continue.",
-                   remote.peer, EnumName(reason));
+    Logger.Warning(
+        "Ignored close notification for a peer that was never connected: {} (Reason: {}). Handshake retries continue.",
+        remote.peer, EnumName(reason));
 }
 
 void EOSP2PManager::OnUpdate() {
@@ -139,8 +142,10 @@ void EOSP2PManager::CheckTimeouts() {
 bool EOSP2PManager::DetectAndAbsorbHitch() {
     const float threshold = std::min(1.f, _policy.DisconnectDetectionTime * 0.5f);
     if (Time::UnscaledDeltaTime() < threshold) return false;
-    Logger.Warning("Long frame detected ({:.2f}s >= {:.2f}s). Timeout timers pushed forward for {} peer(s) to avoid a false disconnect",
-                   Time::UnscaledDeltaTime(), threshold, ForgiveSilence());
+    Logger.Warning(
+        "Long frame detected ({:.2f}s >= {:.2f}s). Timeout timers pushed forward for {} peer(s) to avoid a false "
+        "disconnect",
+        Time::UnscaledDeltaTime(), threshold, ForgiveSilence());
     return true;
 }
 
@@ -165,7 +170,8 @@ size_t EOSP2PManager::ForgiveSilence() {
 
 bool EOSP2PManager::SendPacket(const ProductUserId& target, const P2PPacket& packet, Options options) {
     if (!_enableBatching) return _directSender.SendPacket(target, packet, OptionsFor(packet, options));
-    return _batchSender.QueuePacket(target, packet, OptionsFor(packet, options), GetPriorityFromChannel(packet.Channel));
+    return _batchSender.QueuePacket(target, packet, OptionsFor(packet, options),
+                                    GetPriorityFromChannel(packet.Channel));
 }
 
 bool EOSP2PManager::SendPacketImmediate(const ProductUserId& target, const P2PPacket& packet, Options options) {
@@ -180,7 +186,8 @@ bool EOSP2PManager::BroadcastPacket(const P2PPacket& packet, Options options) {
 
 bool EOSP2PManager::BroadcastPacket(std::span<const ProductUserId> targets, const P2PPacket& packet, Options options) {
     if (!_enableBatching) return _directSender.BroadcastPacket(targets, packet, OptionsFor(packet, options));
-    return std::ranges::count_if(targets, [&](const ProductUserId& target) { return SendPacket(target, packet, options); }) > 0;
+    return std::ranges::count_if(targets,
+                                 [&](const ProductUserId& target) { return SendPacket(target, packet, options); }) > 0;
 }
 
 void EOSP2PManager::FlushSendQueue() {
@@ -193,13 +200,16 @@ int EOSP2PManager::GetPriorityFromChannel(Channel channel) {
 
 bool EOSP2PManager::IsOpenToGame(uint8_t packetType, std::string_view api) {
     if (packetType <= PacketTypes::ReservedMax) {
-        Logger.Warning("{}: PacketType {} はフレームワーク予約範囲（0-{}）です。{} 以上を使用してください。登録をスキップします。", api,
-                       packetType, PacketTypes::ReservedMax, PacketTypes::UserDefinedMin);
+        Logger.Warning(
+            "{}: PacketType {} はフレームワーク予約範囲（0-{}）です。{} 以上を使用してください。登録をスキップします。",
+            api, packetType, PacketTypes::ReservedMax, PacketTypes::UserDefinedMin);
         return false;
     }
     if (packetType == Batching::BatchMarker) {
-        Logger.Warning("{0}: PacketType {1} (0x{1:02X}) はバッチマーカーと衝突するため使用できません。"
-                       "別の値を使用してください。登録をスキップします。", api, packetType);
+        Logger.Warning(
+            "{0}: PacketType {1} (0x{1:02X}) はバッチマーカーと衝突するため使用できません。"
+            "別の値を使用してください。登録をスキップします。",
+            api, packetType);
         return false;
     }
     return true;

@@ -44,7 +44,8 @@ public:
     }
 
     template <std::derived_from<P2PPacket> T = P2PPacket>
-    void RegisterPacketHandler(uint8_t packetType, Ref<const Object> owner, std::type_identity_t<PacketHandler<T>> handler) {
+    void RegisterPacketHandler(uint8_t packetType, Ref<const Object> owner,
+                               std::type_identity_t<PacketHandler<T>> handler) {
         if (!IsOpenToGame(packetType, "RegisterPacketHandler")) return;
         _dispatcher.RegisterHandler<T>(packetType, std::move(owner), std::move(handler));
     }

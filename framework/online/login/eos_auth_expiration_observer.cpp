@@ -35,7 +35,9 @@ Task<> WatchRefresh() {
                 seconds);
             co_return;
         }
-        Logger.Info("Post-expiration check (+{:.0f}s): ProductUserId is still valid. Refresh appears to have succeeded.", seconds);
+        Logger.Info(
+            "Post-expiration check (+{:.0f}s): ProductUserId is still valid. Refresh appears to have succeeded.",
+            seconds);
     }
 }
 

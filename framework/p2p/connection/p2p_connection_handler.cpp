@@ -12,13 +12,15 @@ using enum P2PConnectionTracker::ConnectionStatus;
 constexpr OnlineLog Logger{"P2PConnectionHandler"};
 constexpr OnlineLog ManagerLogger{"EOSP2PManager"};
 
-constexpr P2PSendOptions HandshakeOptions{P2PConstants::Channel::System, online::PacketReliability::ReliableOrdered, true};
+constexpr P2PSendOptions HandshakeOptions{P2PConstants::Channel::System, online::PacketReliability::ReliableOrdered,
+                                          true};
 
 }  // namespace
 
 void P2PConnectionHandler::InitiateConnection(const ProductUserId& peer) {
     if (!_session.Sockets() || !peer.IsValid()) return;
-    if (const Result result = _session.Send(peer, P2PConstants::Handshake, HandshakeOptions); result != Result::Success) {
+    if (const Result result = _session.Send(peer, P2PConstants::Handshake, HandshakeOptions);
+        result != Result::Success) {
         return ManagerLogger.Warning("Failed to initiate connection to {}: {}", peer, EnumName(result));
     }
     NotePeerOpened(peer);
@@ -29,7 +31,8 @@ void P2PConnectionHandler::InitiateConnection(const ProductUserId& peer) {
 void P2PConnectionHandler::AcceptConnectionInternal(const ProductUserId& peer, bool raiseEvent) {
     if (!_session.Sockets()) return Logger.Warning(" P2PInterface not initialized");
     if (!peer.IsValid()) return Logger.Warning(" Attempted to accept connection from null peer");
-    if (const Result result = _session.Sockets()->AcceptConnection(_session.SocketOf(peer)); result != Result::Success) {
+    if (const Result result = _session.Sockets()->AcceptConnection(_session.SocketOf(peer));
+        result != Result::Success) {
         Logger.Warning(" Failed to accept connection from {}: {}", peer, EnumName(result));
         return _events.RaiseError("Failed to accept connection: " + EnumName(result));
     }
@@ -89,8 +92,9 @@ void P2PConnectionHandler::CloseAllConnectionsOnSocket() {
     if (const Result result = _session.Sockets()->CloseConnections(socket); result != Result::Success) {
         return Logger.Warning(" CloseConnections failed on socket '{}': {}", socket, EnumName(result));
     }
-    Logger.Info(" Closed all connections on socket '{}'. Reclaimed {} connection(s) that CloseAllConnections had missed",
-                socket, missed);
+    Logger.Info(
+        " Closed all connections on socket '{}'. Reclaimed {} connection(s) that CloseAllConnections had missed",
+        socket, missed);
 }
 
 void P2PConnectionHandler::TickPendingHandshakes() {

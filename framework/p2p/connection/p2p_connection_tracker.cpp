@@ -32,7 +32,8 @@ bool P2PConnectionTracker::IsConnected(const ProductUserId& peer) const {
 void P2PConnectionTracker::AddPeer(const ProductUserId& peer) {
     if (!peer.IsValid()) return Logger.Warning("Attempted to add null peer to tracker");
     const float now = Time::RealSinceStart();
-    PeerConnectionState fresh{.UserId = peer, .LastReceivedTime = now, .ConnectionStartTime = now, .LastHandshakeTime = now};
+    PeerConnectionState fresh{
+        .UserId = peer, .LastReceivedTime = now, .ConnectionStartTime = now, .LastHandshakeTime = now};
     if (const auto* known = Find(peer)) {
         fresh.LastHandshakeTime = known->LastHandshakeTime;
         Logger.Info("Peer reconnecting, state reset: {}", peer);

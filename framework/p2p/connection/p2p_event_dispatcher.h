@@ -17,13 +17,14 @@ public:
         explicit Listeners(std::string_view name) : _name(name) {}
 
         Subscription Subscribe(Ref<const Object> owner, std::function<void(const Value&)> listener) {
-            return _event.Subscribe(std::move(owner), [name = _name, listener = std::move(listener)](const Value& value) {
-                try {
-                    listener(value);
-                } catch (const std::exception& error) {
-                    ReportListenerFailure(name, error);
-                }
-            });
+            return _event.Subscribe(std::move(owner),
+                                    [name = _name, listener = std::move(listener)](const Value& value) {
+                                        try {
+                                            listener(value);
+                                        } catch (const std::exception& error) {
+                                            ReportListenerFailure(name, error);
+                                        }
+                                    });
         }
 
         void Unsubscribe(const Object* owner) { _event.Unsubscribe(owner); }

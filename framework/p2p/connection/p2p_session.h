@@ -14,7 +14,8 @@ using online::ProductUserId;
 /// handshake leaves for it, so some may not have answered yet; the tracker knows which have.
 class P2PSession {
 public:
-    void Initialize(online::Peers& sockets, ProductUserId localUserId, std::string socketId = std::string(P2PConstants::DefaultSocketId));
+    void Initialize(online::Peers& sockets, ProductUserId localUserId,
+                    std::string socketId = std::string(P2PConstants::DefaultSocketId));
     void Reset();
 
     /// The online layer's peer sockets; null until the session has first started.

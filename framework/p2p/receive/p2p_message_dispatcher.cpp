@@ -10,7 +10,8 @@ constexpr OnlineLog Logger{"P2PMessageDispatcher"};
 
 void P2PMessageDispatcher::RegisterHandler(uint8_t packetType, Ref<const Object> owner, PacketHandler<> handler) {
     if (!handler) return Logger.Warning("Cannot register null handler for PacketType {}", packetType);
-    if (HasHandler(packetType)) Logger.Warning("Handler for PacketType {} is already registered. Overwriting.", packetType);
+    if (HasHandler(packetType))
+        Logger.Warning("Handler for PacketType {} is already registered. Overwriting.", packetType);
     _handlers[packetType] = {std::move(owner), std::move(handler)};
     Logger.Info("Registered handler for PacketType {}", packetType);
 }

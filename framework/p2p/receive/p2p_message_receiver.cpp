@@ -17,7 +17,8 @@ void P2PMessageReceiver::OnPacketReceived(const ProductUserId& sender, P2PConsta
     if (data.size() == P2PConstants::Handshake.size()) return;
 
     const auto packets = _datagrams.Unpack(data);
-    if (packets.empty()) Logger.Warning("Failed to deserialize packet(s) from {} on channel {}", sender, EnumName(channel));
+    if (packets.empty())
+        Logger.Warning("Failed to deserialize packet(s) from {} on channel {}", sender, EnumName(channel));
     for (const auto& packet : packets) {
         packet->Channel = channel;
         _dispatcher.Dispatch(sender, *packet);

@@ -15,14 +15,16 @@ constexpr OnlineLog Logger{"P2PBatchSender"};
 
 }  // namespace
 
-bool P2PBatchSender::QueuePacket(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options, int priority) {
+bool P2PBatchSender::QueuePacket(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options,
+                                 int priority) {
     if (priority == Priority::Critical) return SendImmediate(target, packet, options);
     if (!_queue.Enqueue(target, packet, options, priority)) return false;
     if (_queue.GetQueueSize(target) >= Settings.ForceFlushThreshold) FlushPeer(target);
     return true;
 }
 
-bool P2PBatchSender::SendImmediate(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options) {
+bool P2PBatchSender::SendImmediate(const ProductUserId& target, const P2PPacket& packet,
+                                   const P2PSendOptions& options) {
     if (!_session.Sockets()) {
         Logger.Warning("P2PInterface not initialized");
         return false;
@@ -44,7 +46,8 @@ void P2PBatchSender::FlushPeer(const ProductUserId& target) {
     int sent = 0;
     for (const auto channel : _queue.GetChannelsForPeer(target)) {
         for (; sent < Settings.MaxBatchesPerPeerPerFrame; ++sent) {
-            const auto entries = _queue.DequeueByChannel(target, channel, MaxPacketsPerBatch, MaxBatchSize - BatchHeaderSize);
+            const auto entries =
+                _queue.DequeueByChannel(target, channel, MaxPacketsPerBatch, MaxBatchSize - BatchHeaderSize);
             if (entries.empty() || !TrySendEntries(target, entries)) {
                 _queue.RequeueFront(target, entries);
                 break;

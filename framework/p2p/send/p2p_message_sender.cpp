@@ -37,7 +37,8 @@ bool P2PMessageSender::BroadcastPacket(const P2PPacket& packet, const P2PSendOpt
     return BroadcastPacket(_session.GetAllPeerIds(), packet, options);
 }
 
-bool P2PMessageSender::BroadcastPacket(std::span<const ProductUserId> targets, const P2PPacket& packet, const P2PSendOptions& options) {
+bool P2PMessageSender::BroadcastPacket(std::span<const ProductUserId> targets, const P2PPacket& packet,
+                                       const P2PSendOptions& options) {
     if (targets.empty()) return Refuse("No targets to broadcast to");
     bool isAnySent = false;
     for (const ProductUserId& target : targets) isAnySent |= SendPacket(target, packet, options);

@@ -10,13 +10,15 @@ namespace orvale {
 /// Sends packets one by one, past the queue. A failure is reported and never tried again; it closes no connection.
 class P2PMessageSender {
 public:
-    P2PMessageSender(const P2PSession& session, const P2PEventDispatcher& events) : _session(session), _events(events) {}
+    P2PMessageSender(const P2PSession& session, const P2PEventDispatcher& events)
+        : _session(session), _events(events) {}
 
     bool SendPacket(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options);
 
     /// True when at least one send succeeded.
     bool BroadcastPacket(const P2PPacket& packet, const P2PSendOptions& options);
-    bool BroadcastPacket(std::span<const ProductUserId> targets, const P2PPacket& packet, const P2PSendOptions& options);
+    bool BroadcastPacket(std::span<const ProductUserId> targets, const P2PPacket& packet,
+                         const P2PSendOptions& options);
 
     float LastSendTime() const { return _lastSendTime; }
 

@@ -15,7 +15,8 @@ constexpr OnlineLog Logger{"P2PSendQueue"};
 
 }  // namespace
 
-bool P2PSendQueue::Enqueue(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options, int priority) {
+bool P2PSendQueue::Enqueue(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options,
+                           int priority) {
     if (!target.IsValid()) {
         Logger.Warning("Cannot enqueue null target or packet");
         return false;
@@ -36,7 +37,8 @@ bool P2PSendQueue::Enqueue(const ProductUserId& target, const P2PPacket& packet,
 
 void P2PSendQueue::InsertByPriority(Entries& entries, QueueEntry entry) {
     // Not a binary search: requeued entries may stand ahead of more urgent ones.
-    const auto lessUrgent = std::ranges::find_if(entries, [&](const QueueEntry& other) { return other.Priority > entry.Priority; });
+    const auto lessUrgent =
+        std::ranges::find_if(entries, [&](const QueueEntry& other) { return other.Priority > entry.Priority; });
     entries.insert(lessUrgent, std::move(entry));
 }
 
@@ -45,7 +47,8 @@ bool P2PSendQueue::TryDropLowPriorityPacket(int newPriority) {
     Entries::iterator victim;
     int bound = newPriority;
     for (auto& [peer, entries] : _queues) {
-        const auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const QueueEntry& entry) { return entry.Priority > bound; });
+        const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                       [&](const QueueEntry& entry) { return entry.Priority > bound; });
         if (last == entries.rend()) continue;
         list = &entries;
         victim = std::prev(last.base());
@@ -63,11 +66,13 @@ auto P2PSendQueue::Dequeue(const ProductUserId& target, size_t maxPackets, size_
     return Take(target, std::nullopt, maxPackets, maxBytes);
 }
 
-auto P2PSendQueue::DequeueByChannel(const ProductUserId& target, Channel channel, size_t maxPackets, size_t maxBytes) -> Entries {
+auto P2PSendQueue::DequeueByChannel(const ProductUserId& target, Channel channel, size_t maxPackets, size_t maxBytes)
+    -> Entries {
     return Take(target, channel, maxPackets, maxBytes);
 }
 
-auto P2PSendQueue::Take(const ProductUserId& target, std::optional<Channel> channel, size_t maxPackets, size_t maxBytes) -> Entries {
+auto P2PSendQueue::Take(const ProductUserId& target, std::optional<Channel> channel, size_t maxPackets, size_t maxBytes)
+    -> Entries {
     if (!_queues.contains(target)) return {};
     Entries& waiting = _queues[target];
     Entries taken;
@@ -95,7 +100,8 @@ void P2PSendQueue::PurgeExpired() {
     const float now = Time::RealSinceStart();
     size_t purged = 0;
     for (auto& [peer, entries] : _queues) {
-        purged += std::erase_if(entries, [&](const QueueEntry& entry) { return now - entry.EnqueueTime > _packetTimeoutSeconds; });
+        purged += std::erase_if(
+            entries, [&](const QueueEntry& entry) { return now - entry.EnqueueTime > _packetTimeoutSeconds; });
     }
     _droppedPackets += purged;
     if (purged > 0) Logger.Warning("Purged {} expired packets", purged);

@@ -28,7 +28,8 @@ public:
 
     /// From the head, up to the limits; the first entry is taken whatever its size.
     Entries Dequeue(const ProductUserId& target, size_t maxPackets, size_t maxBytes);
-    Entries DequeueByChannel(const ProductUserId& target, P2PConstants::Channel channel, size_t maxPackets, size_t maxBytes);
+    Entries DequeueByChannel(const ProductUserId& target, P2PConstants::Channel channel, size_t maxPackets,
+                             size_t maxBytes);
 
     /// Takes back what could not be sent. It keeps its age.
     void RequeueFront(const ProductUserId& target, const Entries& entries);
@@ -51,7 +52,8 @@ public:
 private:
     static void InsertByPriority(Entries& entries, QueueEntry entry);
     bool TryDropLowPriorityPacket(int newPriority);
-    Entries Take(const ProductUserId& target, std::optional<P2PConstants::Channel> channel, size_t maxPackets, size_t maxBytes);
+    Entries Take(const ProductUserId& target, std::optional<P2PConstants::Channel> channel, size_t maxPackets,
+                 size_t maxBytes);
 
     OrderedMap<ProductUserId, Entries> _queues;
     size_t _maxQueueSize;

@@ -20,7 +20,8 @@ std::nullopt_t Refuse(fmt::format_string<Args...> reason, Args&&... args) {
 
 std::optional<Bytes> CreateBatch(std::span<const ByteView> frames) {
     if (frames.empty()) return Refuse("Cannot create batch from empty entries");
-    if (frames.size() > MaxPacketsPerBatch) return Refuse("Too many packets: {} (max: {})", frames.size(), MaxPacketsPerBatch);
+    if (frames.size() > MaxPacketsPerBatch)
+        return Refuse("Too many packets: {} (max: {})", frames.size(), MaxPacketsPerBatch);
 
     Bytes body;
     uint8_t count = 0;

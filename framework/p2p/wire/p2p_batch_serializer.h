@@ -15,6 +15,7 @@ constexpr bool ShouldBatch(size_t packetCount, bool forceBatch) {
 }
 
 /// How many of the leading frames fit into one batch.
-size_t CalculateBatchCapacity(std::span<const ByteView> frames, size_t maxBatchSize = P2PConstants::Batching::MaxBatchSize);
+size_t CalculateBatchCapacity(std::span<const ByteView> frames,
+                              size_t maxBatchSize = P2PConstants::Batching::MaxBatchSize);
 
 }  // namespace orvale::P2PBatchSerializer

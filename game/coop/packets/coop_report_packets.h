@@ -6,7 +6,8 @@
 namespace orvale {
 
 /// Every frame of a joint report: the sender's own hold, and both gauges.
-class MultiCoopChargeStatePacket final : public MultiPacket<MultiPacketTypes::CoopChargeState, P2PConstants::Channel::StateSync> {
+class MultiCoopChargeStatePacket final
+    : public MultiPacket<MultiPacketTypes::CoopChargeState, P2PConstants::Channel::StateSync> {
 public:
     int32_t ReportAnomalyId = 0;
     bool IsCharging = false;

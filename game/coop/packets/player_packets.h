@@ -6,7 +6,8 @@
 namespace orvale {
 
 /// The camera that the sender is watching.
-class MultiPlayerLocationPacket final : public MultiPacket<MultiPacketTypes::PlayerLocation, P2PConstants::Channel::System> {
+class MultiPlayerLocationPacket final
+    : public MultiPacket<MultiPacketTypes::PlayerLocation, P2PConstants::Channel::System> {
 public:
     int32_t LocationIndex = 0;
 
@@ -26,7 +27,8 @@ private:
 };
 
 /// Every frame: the sender's pointer, as fractions of its screen.
-class MultiCursorPositionPacket final : public MultiPacket<MultiPacketTypes::CursorPosition, P2PConstants::Channel::StateSync> {
+class MultiCursorPositionPacket final
+    : public MultiPacket<MultiPacketTypes::CursorPosition, P2PConstants::Channel::StateSync> {
 public:
     float NormalizedX = 0;
     float NormalizedY = 0;
@@ -38,7 +40,8 @@ private:
 };
 
 /// How far the sender's long press has come, and where in the site it began.
-class MultiReportStatePacket final : public MultiPacket<MultiPacketTypes::ReportState, P2PConstants::Channel::StateSync> {
+class MultiReportStatePacket final
+    : public MultiPacket<MultiPacketTypes::ReportState, P2PConstants::Channel::StateSync> {
 public:
     static constexpr uint8_t StateNone = 0, StateGauging = 1, StateReporting = 2;
 

@@ -4,8 +4,11 @@ namespace orvale {
 
 void MultiHostSnapshotPacket::Write(PayloadWriter& out) const {
     const size_t count = ReportedAnomalyIds.size();
-    out.Put(Seq, ElapsedRealMilliseconds, CanUsePowerCount, IsAnomalyTimeLimit, IsHeartbeat).PutList(ReportedAnomalyIds);
-    out.PutBlock(ReportedAnomalyOccurrenceMs, count).PutBlock(ReportedAnomalyReportingMs, count).PutBlock(ReportedAnomalyReporterFlags, count);
+    out.Put(Seq, ElapsedRealMilliseconds, CanUsePowerCount, IsAnomalyTimeLimit, IsHeartbeat)
+        .PutList(ReportedAnomalyIds);
+    out.PutBlock(ReportedAnomalyOccurrenceMs, count)
+        .PutBlock(ReportedAnomalyReportingMs, count)
+        .PutBlock(ReportedAnomalyReporterFlags, count);
     out.PutList(ActiveAnomalyIds);
 }
 
@@ -14,7 +17,8 @@ void MultiHostSnapshotPacket::Read(PayloadReader& in) {
     if (!in.Get(Seq, ElapsedRealMilliseconds, CanUsePowerCount, IsAnomalyTimeLimit, IsHeartbeat, count)) {
         return in.WarnWithLength(InvalidLength);
     }
-    if (!in.GetBlocks(count, ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs, ReportedAnomalyReporterFlags)) {
+    if (!in.GetBlocks(count, ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs,
+                      ReportedAnomalyReporterFlags)) {
         return;
     }
     if (!in.Get(count)) return in.WarnWithLength("Invalid data length for active count");
@@ -24,7 +28,9 @@ void MultiHostSnapshotPacket::Read(PayloadReader& in) {
 void MultiGameStateResponsePacket::Write(PayloadWriter& out) const {
     const size_t count = ReportedAnomalyIds.size();
     out.Put(CanUsePowerCount, ElapsedRealMilliseconds).PutList(ReportedAnomalyIds).PutList(ActiveAnomalyIds);
-    out.PutBlock(ReportedAnomalyOccurrenceMs, count).PutBlock(ReportedAnomalyReportingMs, count).PutBlock(ReportedAnomalyReporterFlags, count);
+    out.PutBlock(ReportedAnomalyOccurrenceMs, count)
+        .PutBlock(ReportedAnomalyReportingMs, count)
+        .PutBlock(ReportedAnomalyReporterFlags, count);
 }
 
 void MultiGameStateResponsePacket::Read(PayloadReader& in) {
@@ -50,7 +56,9 @@ void MultiGameStateResponsePacket::Read(PayloadReader& in) {
 void MultiGameEndPacket::Write(PayloadWriter& out) const {
     out.Put(IsSuccess, Reason, IsFalseReport, FalseReportCount, GameTime, IsAnomalyTimeLimit, IsFinalSnapshot);
     out.PutRecords(UnreportedAnomalyIds, UnreportedDescriptionRawTextIds, UnreportedLocationIndices);
-    out.PutRecords(ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs, ReportedDescriptionRawTextIds, ReportedSalaryBonusIds, ReportedLocationIndices, ReportedAnomalyReporterFlags);
+    out.PutRecords(ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs,
+                   ReportedDescriptionRawTextIds, ReportedSalaryBonusIds, ReportedLocationIndices,
+                   ReportedAnomalyReporterFlags);
 }
 
 void MultiGameEndPacket::Read(PayloadReader& in) {
@@ -65,7 +73,9 @@ void MultiGameEndPacket::Read(PayloadReader& in) {
         return in.WarnWithLength("Invalid data length for unreported anomalies");
     }
     if (!in.Get(count)) return;
-    in.GetRecords(count, ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs, ReportedDescriptionRawTextIds, ReportedSalaryBonusIds, ReportedLocationIndices, ReportedAnomalyReporterFlags);
+    in.GetRecords(count, ReportedAnomalyIds, ReportedAnomalyOccurrenceMs, ReportedAnomalyReportingMs,
+                  ReportedDescriptionRawTextIds, ReportedSalaryBonusIds, ReportedLocationIndices,
+                  ReportedAnomalyReporterFlags);
 }
 
 }  // namespace orvale

@@ -36,7 +36,8 @@ private:
 class MultiGameStateRequestPacket final : public MultiPacket<MultiPacketTypes::GameStateRequest> {};
 
 /// From the host, to the guest that asked.
-class MultiGameStateResponsePacket final : public MultiPacket<MultiPacketTypes::GameStateResponse>, public MultiShiftState {
+class MultiGameStateResponsePacket final : public MultiPacket<MultiPacketTypes::GameStateResponse>,
+                                           public MultiShiftState {
     void Write(PayloadWriter& out) const override;
     void Read(PayloadReader& in) override;
 };

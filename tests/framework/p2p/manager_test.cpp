@@ -35,13 +35,15 @@ protected:
     }
 
     void PartnerSends(const Bytes& data, Channel channel = Channel::System) {
-        partner.Peers().Send({localId, "GAME_P2P"}, static_cast<uint8_t>(channel), data, online::PacketReliability::ReliableOrdered);
+        partner.Peers().Send({localId, "GAME_P2P"}, static_cast<uint8_t>(channel), data,
+                             online::PacketReliability::ReliableOrdered);
     }
 
     std::vector<Bytes> PartnerReceives(Channel channel) {
         server.Tick();
         std::vector<Bytes> datagrams;
-        while (const auto datagram = partner.Peers().Receive(static_cast<uint8_t>(channel))) datagrams.push_back(datagram->data);
+        while (const auto datagram = partner.Peers().Receive(static_cast<uint8_t>(channel)))
+            datagrams.push_back(datagram->data);
         return datagrams;
     }
 
@@ -128,7 +130,9 @@ TEST_F(PeerTransport, WhatCannotBeSentIsTriedUntilItExpires) {
 
 TEST_F(PeerTransport, AFullQueueGivesWayOnlyToSomethingMoreUrgent) {
     P2PSendQueue queue(3, 5);
-    const auto enqueue = [&](const ProductUserId& peer, int priority) { return queue.Enqueue(peer, NotePacket(), {}, priority); };
+    const auto enqueue = [&](const ProductUserId& peer, int priority) {
+        return queue.Enqueue(peer, NotePacket(), {}, priority);
+    };
     EXPECT_TRUE(enqueue(localId, 3) && enqueue(partnerId, 3) && enqueue(partnerId, 1));
     EXPECT_FALSE(enqueue(localId, 3));
     EXPECT_TRUE(enqueue(partnerId, 2));

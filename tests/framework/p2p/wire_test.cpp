@@ -12,7 +12,8 @@ using PeerWire = EngineTest;
 TEST_F(PeerWire, FramesAndBatchesHaveTheirExactBytes) {
     EXPECT_EQ(P2PPacketSerializer::Serialize(P2PHeartbeatPacket()), (Bytes{1, 1, 0, 0}));
     const Bytes empty = *P2PPacketSerializer::Serialize(NotePacket());
-    EXPECT_EQ(P2PBatchSerializer::CreateBatch(std::vector<ByteView>{empty, {}, empty}), (Bytes{0xFF, 7, 0, 2, 0x33, 0, 0, 0x33, 0, 0}));
+    EXPECT_EQ(P2PBatchSerializer::CreateBatch(std::vector<ByteView>{empty, {}, empty}),
+              (Bytes{0xFF, 7, 0, 2, 0x33, 0, 0, 0x33, 0, 0}));
 
     const Bytes largest = *P2PPacketSerializer::Serialize(NotePacket(Bytes(1167)));
     EXPECT_THAT(std::span(largest).first(3), testing::ElementsAre(0x33, 0x8F, 0x04));

@@ -27,13 +27,26 @@ std::string Hex(const Packet& packet) {
 }
 
 void Fill(MultiShiftState& state) {
-    state = {.ElapsedRealMilliseconds = 1, .CanUsePowerCount = 2, .ActiveAnomalyIds = {3}, .ReportedAnomalyIds = {4, 5},
-             .ReportedAnomalyOccurrenceMs = {6}, .ReportedAnomalyReportingMs = {7, 8, 9}, .ReportedAnomalyReporterFlags = {1, 0}};
+    state = {.ElapsedRealMilliseconds = 1,
+             .CanUsePowerCount = 2,
+             .ActiveAnomalyIds = {3},
+             .ReportedAnomalyIds = {4, 5},
+             .ReportedAnomalyOccurrenceMs = {6},
+             .ReportedAnomalyReportingMs = {7, 8, 9},
+             .ReportedAnomalyReporterFlags = {1, 0}};
 }
 
 TEST_F(CoopPackets, TheListPacketsHaveTheirExactBytes) {
-    const std::string reported = "02000000" "0400000005000000", active = "01000000" "0300000000000000";
-    const std::string details = "0600000000000000" "0700000008000000" "0100";
+    const std::string reported =
+                          "02000000"
+                          "0400000005000000",
+                      active =
+                          "01000000"
+                          "0300000000000000";
+    const std::string details =
+        "0600000000000000"
+        "0700000008000000"
+        "0100";
 
     MultiGameStateResponsePacket response;
     Fill(response);
@@ -53,9 +66,10 @@ TEST_F(CoopPackets, TheListPacketsHaveTheirExactBytes) {
     end.ReportedAnomalyIds = {7};
     end.ReportedSalaryBonusIds = {8};
     end.ReportedAnomalyReporterFlags = {1};
-    EXPECT_EQ(Hex(end), "000300000000000000803f0001"
-                        "02000000010000000000000005000000020000000000000006000000"
-                        "0100000007000000000000000000000000000000080000000000000001");
+    EXPECT_EQ(Hex(end),
+              "000300000000000000803f0001"
+              "02000000010000000000000005000000020000000000000006000000"
+              "0100000007000000000000000000000000000000080000000000000001");
 }
 
 TEST_F(CoopPackets, TheOthersHaveTheirSizes) {
@@ -82,7 +96,8 @@ TEST_F(CoopPackets, AbsentTailsKeepTheirDefaultsWithoutComplaint) {
 }
 
 TEST_F(CoopPackets, UnsoundPayloadsAreRefusedWithAWarning) {
-    EXPECT_THAT(Received<MultiReportedListSharePacket>(PayloadWriter().Put(1 << 30, 1).Take()).ReportedAnomalyIds, IsEmpty());
+    EXPECT_THAT(Received<MultiReportedListSharePacket>(PayloadWriter().Put(1 << 30, 1).Take()).ReportedAnomalyIds,
+                IsEmpty());
     Received<MultiReportedListSharePacket>(PayloadWriter().Put(-1).Take());
     Received<MultiReportResultPacket>(PayloadWriter().Put(0, true, 0, INT32_MAX, true).Take());
     Received<MultiGameStateResponsePacket>(PayloadWriter().Put(0, 0, 1, 42, 0, int16_t{1}).Take());
@@ -90,11 +105,12 @@ TEST_F(CoopPackets, UnsoundPayloadsAreRefusedWithAWarning) {
     Received<MultiPausePacket>({});
 
     using testing::EndsWith;
-    EXPECT_THAT(log.Lines(), ElementsAre(EndsWith("Invalid count/length: count=1073741824, needed=4294967296, available=4"),
-                                         EndsWith("Invalid count (negative): -1"), EndsWith("Invalid reporter id length"),
-                                         EndsWith("Invalid data length for reported occurrence ms: 22"),
-                                         EndsWith("Invalid data length for active count: 18"),
-                                         EndsWith("[Game | MultiPausePacket]</color> Invalid data length: 0")));
+    EXPECT_THAT(log.Lines(),
+                ElementsAre(EndsWith("Invalid count/length: count=1073741824, needed=4294967296, available=4"),
+                            EndsWith("Invalid count (negative): -1"), EndsWith("Invalid reporter id length"),
+                            EndsWith("Invalid data length for reported occurrence ms: 22"),
+                            EndsWith("Invalid data length for active count: 18"),
+                            EndsWith("[Game | MultiPausePacket]</color> Invalid data length: 0")));
 }
 
 }  // namespace
