@@ -3,20 +3,9 @@
 #include <memory>
 
 #include "engine/render/picture.h"
+#include "engine/render/render_stats.h"
 
 namespace orvale {
-
-/// What the last frame cost.
-struct RenderStats {
-    int drawCalls = 0;
-    int triangles = 0;
-    int postPasses = 0;
-    int textureUploads = 0;
-    int shadersCompiled = 0;
-
-    /// How many textures the renderer holds a copy of.
-    int residentTextures = 0;
-};
 
 /// Draws the world's cameras and then its overlay, with the OpenGL ES 3 context that is current on this thread.
 /// It owns all that lives in that context, so it must end before the context does. The game runs the same without one.
@@ -31,6 +20,10 @@ public:
     /// Draws the same into a picture; this needs no window.
     Picture Capture(Vector2Int windowSize);
 
+    /// Draws the same to nowhere and waits until it is done: for measuring.
+    void DrawUnseen(Vector2Int windowSize);
+
+    /// Of the last frame.
     const RenderStats& Stats() const;
 
 private:

@@ -64,6 +64,11 @@ std::string ReadLine(const std::string& line, Shader& shader, const AssetFile& f
         shader.blend = *blend;
         return "";
     }
+    if (line.starts_with("#pragma gathers")) {
+        shader.gathers = true;
+        return "";
+    }
+    if (std::sscanf(line.c_str(), "#pragma rows %d", &shader.rows) == 1) return "";
     return line.starts_with("uniform ") ? ReadUniform(line, shader, file) : line;
 }
 

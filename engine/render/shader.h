@@ -23,6 +23,12 @@ struct Shader {
     PropertyBlock defaults;
     Blend blend = Blend::Alpha;
 
+    /// Of a post effect: it reads its source at several places, so what comes before it is worth drawing first.
+    bool gathers = false;
+
+    /// Of a post effect: the most rows that it needs to be drawn with; 0 for as many as the screen has.
+    int rows = 0;
+
     /// Nothing when there is no shader of that name, or when its file cannot be read, which is logged.
     static Asset<Shader> Find(const std::string& name);
 

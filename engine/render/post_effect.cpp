@@ -1,0 +1,59 @@
+#include "engine/render/post_effect.h"
+
+#include <map>
+
+#include "engine/scene/world.h"
+
+namespace orvale {
+namespace {
+
+auto& Readers() {
+    static std::map<std::string, PostEffectRegistry::Reader, std::less<>> readers;
+    return readers;
+}
+
+}  // namespace
+
+PostEffectRegistry::Reader PostEffectRegistry::Find(std::string_view name) {
+    const auto found = Readers().find(name);
+    return found == Readers().end() ? nullptr : found->second;
+}
+
+void PostEffectRegistry::Add(std::string name, Reader reader) {
+    Readers().emplace(std::move(name), reader);
+}
+
+Asset<PostProcessProfile> PostProcessProfile::Load(const AssetFile& file) {
+    auto profile = MakeAsset<PostProcessProfile>();
+    profile->name = file.path.stem();
+    for (const auto& [name, fields] : file.Json().Members()) {
+        const auto read = PostEffectRegistry::Find(name);
+        if (!read) fields.Fail("there is no post effect of this name");
+        profile->effects.push_back(read(fields));
+    }
+    return profile;
+}
+
+PostEffect* PostProcessProfile::Find(const std::type_info& type) const {
+    for (const auto& held : effects) {
+        PostEffect& effect = *held;
+        if (typeid(effect) == type) return &effect;
+    }
+    return nullptr;
+}
+
+std::vector<const PostEffect*> PostProcessVolume::ActiveEffects() {
+    const PostProcessProfile* newest = nullptr;
+    for (const Ref<PostProcessVolume>& volume : FindComponents<PostProcessVolume>()) {
+        if (volume->IsActiveAndEnabled() && volume->profile) newest = volume->profile.Get();
+    }
+    if (!newest) return {};
+
+    std::vector<const PostEffect*> active;
+    for (const auto& effect : newest->effects) {
+        if (effect->IsActive() && !effect->ShaderName().empty()) active.push_back(effect.get());
+    }
+    return active;
+}
+
+}  // namespace orvale

@@ -1,0 +1,184 @@
+#include "engine/render/private/device.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/log.h"
+#include "engine/system/screen.h"
+#include "engine/time/time.h"
+
+namespace orvale {
+namespace {
+
+/// Shaders see time start over this often, before single precision makes their motion coarse.
+constexpr float TimePeriod = 1200;
+
+/// Beyond this many texels to a pixel, plain filtering begins to skip some.
+constexpr float MipmapDensity = 4.5f;
+
+void SetArea(decltype(glViewport) set, const Rect& area) {
+    const Vector2Int min = glm::round(area.Min());
+    const Vector2Int size = glm::max(Vector2Int(glm::round(area.Max())) - min, 0);
+    set(min.x, min.y, size.x, size.y);
+}
+
+Rect ClippedArea(const Rect& area, const std::optional<Rect>& clip) {
+    if (!clip) return area;
+    return area.Intersection(
+        Rect::Between(area.Min() + clip->Min() * area.Size(), area.Min() + clip->Max() * area.Size()));
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    if (blend == Blend::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    if (blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(DrawList::ClipVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Stream(GLenum binding, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+Device::Device(RenderStats& stats) : _stats(stats) {
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    DescribeAttribute(0, 4, offsetof(DrawList::ClipVertex, position));
+    DescribeAttribute(1, 2, offsetof(DrawList::ClipVertex, uv));
+    DescribeAttribute(2, 4, offsetof(DrawList::ClipVertex, color));
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+
+    Mesh screen;
+    screen.AddQuad({0, 0, Screen::Width, Screen::Height});
+    _fullScreen.Add(screen, Matrix(1), {});
+}
+
+const Asset<Shader>& Device::FindShader(std::string_view name) {
+    if (const auto known = _shaders.find(name); known != _shaders.end()) return known->second;
+
+    const auto& [key, shader] = *_shaders.emplace(name, Shader::Find(std::string(name))).first;
+    if (!shader) Log::Error(Shader::AddressOf(key) + ": the shader is missing");
+    return shader;
+}
+
+const Program& Device::ProgramFor(const std::string& key, auto&& makeSource) {
+    if (const auto known = _programs.find(key); known != _programs.end()) return known->second;
+    ++_stats.shadersCompiled;
+    return _programs.try_emplace(key, makeSource()).first->second;
+}
+
+void Device::Clear(const Target& target, Color color) {
+    Bind(target);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const DrawList& list, const Target& target) {
+    if (list.Batches().empty()) return;
+    Bind(target);
+    Upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        // A camera cannot film the screen that shows its own picture.
+        if (batch.texture != target.texture) DrawBatch(batch, target);
+    }
+}
+
+bool Device::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
+                      const Asset<Texture>& source, const Target& target) {
+    std::string key;
+    for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
+    const Program& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
+    if (!program.IsValid()) return false;
+
+    Bind(target);
+    Upload(_fullScreen);
+    SetBuiltIns(source, target);
+    program.Use({&_builtIns, &properties}, _textures, false);
+    SetBlend(Blend::Opaque);
+    DrawTriangles(_fullScreen.Batches().front());
+    ++_stats.postPasses;
+    return true;
+}
+
+void Device::Copy(const Asset<Texture>& source, const Target& target) {
+    DrawPass({}, {}, source, target);
+}
+
+Picture Device::Read(const Target& target) {
+    Bind(target);
+    const Vector2Int corner = target.area.Min();
+    const Vector2Int size = target.area.Size();
+    Picture fromBottom = Picture::Filled(size, Color::Clear);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.pixels.data());
+
+    Picture picture{size, {}};
+    FlipRows(fromBottom.pixels, static_cast<size_t>(size.x) * Picture::Channels, picture.pixels);
+    return picture;
+}
+
+void Device::Bind(const Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? _textures.DrawInto(target.texture) : 0);
+    SetArea(glViewport, target.area);
+    SetArea(glScissor, target.area);
+}
+
+void Device::Upload(const DrawList& list) {
+    glBindVertexArray(_layout);
+    Stream(GL_ARRAY_BUFFER, _vertices, list.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices());
+}
+
+void Device::DrawBatch(const DrawList::Batch& batch, const Target& target) {
+    const Material* material = batch.material.Get();
+    const Shader* shader = (material ? material->GetShader() : FindShader("Sprites/Default")).Get();
+    if (!shader) return;
+
+    const Material::Keywords none;
+    const Material::Keywords& keywords = material ? material->EnabledKeywords() : none;
+    std::string key = shader->address;
+    for (const std::string& keyword : keywords) key += ' ' + keyword;
+    const Program& program = ProgramFor(key, [&] { return ShaderSource::ForMaterial(*shader, keywords); });
+    if (!program.IsValid()) return;
+
+    const Vector2 shrinking = Vector2(batch.texture->Stored().size) / target.area.Size();
+    SetBuiltIns(batch.texture, target);
+    program.Use({&_builtIns, &batch.overrides, material, &shader->defaults}, _textures,
+                batch.textureDensity * shrinking.x * shrinking.y > MipmapDensity);
+
+    const bool coversAll = !material && batch.isOpaque && batch.texture->Format() == PixelFormat::Rgbx;
+    SetBlend(coversAll ? Blend::Opaque : shader->blend);
+    SetArea(glScissor, ClippedArea(target.area, batch.clip));
+    DrawTriangles(batch);
+}
+
+void Device::DrawTriangles(const DrawList::Batch& batch) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void Device::SetBuiltIns(const Asset<Texture>& texture, const Target& target) {
+    _builtIns.SetTexture("_MainTex", texture);
+    _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
+    _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});
+    _builtIns.SetFloat("_Time", std::fmod(Time::Now(), TimePeriod));
+}
+
+void Device::EndFrame() {
+    _builtIns.Clear();
+    _textures.Sweep();
+}
+
+}  // namespace orvale

@@ -1,0 +1,60 @@
+#include "engine/render/private/post_chain.h"
+
+namespace orvale {
+namespace {
+
+/// The size to draw a pass at, when its last effect needs no more than `rows`.
+Vector2Int PassSize(Vector2Int full, int rows) {
+    return rows > 0 && rows < full.y ? Vector2Int(full.x * rows / full.y, rows) : full;
+}
+
+}  // namespace
+
+Asset<Texture> PostChain::Borrow(Vector2Int size) {
+    for (Spare& spare : _spares) {
+        if (spare.texture.Shared().use_count() == 1 && spare.texture->Size() == size) {
+            spare.isUsed = true;
+            return spare.texture;
+        }
+    }
+    return _spares.emplace_back(Spare{MakeAsset<RenderTexture>(size), true}).texture;
+}
+
+void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const Target& target) {
+    const Vector2Int fullSize = target.area.Size();
+    const std::vector<Pass> passes = Plan(effects);
+    for (const Pass& pass : passes) {
+        const Vector2Int size = PassSize(fullSize, pass.shaders.back()->rows);
+        if (&pass == &passes.back() && size == fullSize) {
+            if (_device.DrawPass(pass.shaders, pass.properties, source, target)) return;
+        } else if (const auto result = Borrow(size);
+                   _device.DrawPass(pass.shaders, pass.properties, source, Target::Whole(result))) {
+            source = result;
+        }
+    }
+    _device.Copy(source, target);
+}
+
+void PostChain::EndFrame() {
+    std::erase_if(_spares, [](const Spare& spare) { return !spare.isUsed; });
+    for (Spare& spare : _spares) spare.isUsed = false;
+}
+
+std::vector<PostChain::Pass> PostChain::Plan(std::span<const PostEffect* const> effects) {
+    std::vector<Pass> passes;
+    for (const PostEffect* effect : effects) {
+        const Asset<Shader>& shader = _device.FindShader(effect->ShaderName());
+        if (!shader) continue;
+        if (passes.empty() || shader->gathers || passes.back().shaders.back()->rows > 0) passes.emplace_back();
+
+        Pass& pass = passes.back();
+        PropertyBlock properties = shader->defaults;
+        effect->WriteProperties(properties);
+        const std::string prefix = ShaderSource::UniformPrefix(pass.shaders.size());
+        for (const auto& [name, value] : properties.Properties()) pass.properties.Set(prefix + name, value);
+        pass.shaders.push_back(shader);
+    }
+    return passes;
+}
+
+}  // namespace orvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/post_effect.h"
+#include "engine/render/private/device.h"
+
+namespace orvale {
+
+/// Draws post effects in as few passes as they allow, and keeps the textures that lie between the passes.
+///
+/// Effects that read their source at one place each are fused into the pass before them. One that gathers from several
+/// places starts a new pass, as it would otherwise run everything before it that many times.
+class PostChain {
+public:
+    explicit PostChain(Device& device) : _device(device) {}
+
+    /// A texture that nobody else holds, free again once the result is dropped.
+    Asset<Texture> Borrow(Vector2Int size);
+
+    void Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const Target& target);
+
+    /// Frees the textures that the frame has not borrowed.
+    void EndFrame();
+
+private:
+    struct Pass {
+        std::vector<Asset<Shader>> shaders;
+        PropertyBlock properties;
+    };
+
+    struct Spare {
+        Asset<Texture> texture;
+        bool isUsed;
+    };
+
+    std::vector<Pass> Plan(std::span<const PostEffect* const> effects);
+
+    Device& _device;
+    std::vector<Spare> _spares;
+};
+
+}  // namespace orvale

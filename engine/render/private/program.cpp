@@ -1,0 +1,95 @@
+#include "engine/render/private/program.h"
+
+#include "engine/base/log.h"
+
+namespace orvale {
+namespace {
+
+std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog) read) {
+    char text[4096] = "";
+    read(object, sizeof text, nullptr, text);
+    return text;
+}
+
+const PropertyBlock::Value* FirstValue(std::initializer_list<const PropertyBlock*> blocks, std::string_view name) {
+    for (const PropertyBlock* block : blocks) {
+        if (const auto* value = block ? block->Find(name) : nullptr) return value;
+    }
+    return nullptr;
+}
+
+void SetNumbers(GLint location, GLenum type, const PropertyBlock::Value* value) {
+    Vector4 numbers(0);
+    if (const auto* number = std::get_if<float>(value)) numbers = Vector4(*number);
+    if (const auto* vector = std::get_if<Vector4>(value)) numbers = *vector;
+
+    switch (type) {
+        case GL_FLOAT: return glUniform1fv(location, 1, &numbers.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &numbers.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &numbers.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &numbers.x);
+        case GL_INT:
+        case GL_BOOL: return glUniform1i(location, static_cast<GLint>(numbers.x));
+    }
+}
+
+}  // namespace
+
+Program::Program(const ShaderSource& source) {
+    std::string log = Attach(GL_VERTEX_SHADER, ShaderSource::VertexShader);
+    log += Attach(GL_FRAGMENT_SHADER, source.Text().c_str());
+    glLinkProgram(_name);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
+    _isValid = isLinked == GL_TRUE;
+    if (_isValid) {
+        ListUniforms();
+    } else {
+        Log::Error(source.Explain(log.empty() ? InfoLog(_name, glGetProgramInfoLog) : log));
+    }
+}
+
+Program::~Program() {
+    glDeleteProgram(_name);
+}
+
+void Program::Use(std::initializer_list<const PropertyBlock*> blocks, TextureCache& textures, bool isMainShrunk) const {
+    glUseProgram(_name);
+    GLint unit = 0;
+    for (const Uniform& uniform : _uniforms) {
+        const PropertyBlock::Value* value = FirstValue(blocks, uniform.name);
+        if (uniform.type != GL_SAMPLER_2D) {
+            SetNumbers(uniform.location, uniform.type, value);
+            continue;
+        }
+        const auto* texture = std::get_if<Asset<Texture>>(value);
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        textures.Bind(texture && *texture ? *texture : Texture::White(), isMainShrunk && uniform.name == "_MainTex");
+        glUniform1i(uniform.location, unit++);
+    }
+}
+
+std::string Program::Attach(GLenum stage, const char* text) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(_name, shader);
+    std::string log = InfoLog(shader, glGetShaderInfoLog);
+    glDeleteShader(shader);
+    return log;
+}
+
+void Program::ListUniforms() {
+    GLint count = 0;
+    glGetProgramiv(_name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+        char name[256] = "";
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_name, index, sizeof name, nullptr, &length, &type, name);
+        _uniforms.push_back({name, type, glGetUniformLocation(_name, name)});
+    }
+}
+
+}  // namespace orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/private/shader_source.h"
+#include "engine/render/private/texture_cache.h"
+
+namespace orvale {
+
+/// A compiled shader. One that does not compile logs why and stays invalid.
+class Program {
+public:
+    explicit Program(const ShaderSource& source);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    bool IsValid() const { return _isValid; }
+
+    /// Makes this the current program, and gives each uniform its value from the first block that has one.
+    void Use(std::initializer_list<const PropertyBlock*> blocks, TextureCache& textures, bool isMainShrunk) const;
+
+private:
+    struct Uniform {
+        std::string name;
+        GLenum type;
+        GLint location;
+    };
+
+    std::string Attach(GLenum stage, const char* text);
+    void ListUniforms();
+
+    GLuint _name = glCreateProgram();
+    bool _isValid = false;
+    std::vector<Uniform> _uniforms;
+};
+
+}  // namespace orvale

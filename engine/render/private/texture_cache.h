@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/private/gl_object.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/texture.h"
+
+namespace orvale {
+
+/// The context's copy of each texture that has been drawn.
+class TextureCache {
+public:
+    explicit TextureCache(RenderStats& stats) : _stats(stats) {}
+
+    /// Binds to the active unit. `isShrunk` asks for mipmaps, which only textures drawn that way ever get.
+    void Bind(const Asset<Texture>& texture, bool isShrunk);
+
+    /// The framebuffer through which to draw into the texture.
+    GLuint DrawInto(const Asset<Texture>& texture);
+
+    /// Frees the copies of textures that are gone.
+    void Sweep();
+
+private:
+    struct Copy {
+        GlTexture texture;
+        std::optional<GlFramebuffer> framebuffer;
+        uint64_t revision = 0;
+        Vector2Int size{0};
+        bool hasMipmaps = false;
+    };
+
+    Copy& BindCopy(const Asset<Texture>& texture);
+    void Upload(Texture& texture, Copy& copy);
+
+    RenderStats& _stats;
+    std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
+    std::vector<uint8_t> _rowsFromBottom;
+};
+
+/// Copies rows of `rowBytes` each, last first, to the start of `to`, which grows if it must.
+void FlipRows(const std::vector<uint8_t>& from, size_t rowBytes, std::vector<uint8_t>& to);
+
+}  // namespace orvale

@@ -1,0 +1,117 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/private/post_chain.h"
+#include "engine/scene/world.h"
+#include "engine/system/screen.h"
+
+namespace orvale {
+namespace {
+
+/// The cameras that start a picture. Those with a texture come first, so that the screen shows this frame's.
+std::vector<Ref<Camera>> BaseCameras() {
+    std::vector<Ref<Camera>> cameras = FindComponents<Camera>();
+    std::erase_if(cameras,
+                  [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->isOverlay; });
+    std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
+        return std::tuple(!camera->targetTexture, camera->depth, camera->InstanceId());
+    });
+    return cameras;
+}
+
+std::vector<const Camera*> WithStack(const Camera& base) {
+    std::vector<const Camera*> cameras{&base};
+    for (const Ref<Camera>& overlay : base.stack) {
+        if (overlay && overlay->IsActiveAndEnabled()) cameras.push_back(overlay.Get());
+    }
+    return cameras;
+}
+
+}  // namespace
+
+class Renderer::Pipeline {
+public:
+    void DrawFrame(const Target& window) {
+        stats = {};
+        const Target screen{window.texture, Screen::Letterbox(window.area.Size())};
+        const std::vector<Ref<Camera>> cameras = BaseCameras();
+        const bool hasScreenCamera = !cameras.empty() && !cameras.back()->targetTexture;
+        if (!hasScreenCamera || screen.area != window.area) device.Clear(window, Color::Black);
+
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera->targetTexture) DrawStack(*camera, Target::Whole(camera->targetTexture));
+        }
+        // Each camera clears the screen, so only the last can be seen.
+        if (hasScreenCamera) DrawStack(*cameras.back(), screen);
+        DrawOverlay(_list);
+        Flush(screen);
+
+        _post.EndFrame();
+        device.EndFrame();
+        World::Instance().NotifyRendered();
+    }
+
+    Target DrawOffscreen(Vector2Int windowSize) {
+        const Target window = Target::Whole(_post.Borrow(windowSize));
+        DrawFrame(window);
+        return window;
+    }
+
+    RenderStats stats;
+    Device device{stats};
+
+private:
+    /// Post effects are applied once, after the last camera of the stack that asks for them.
+    void DrawStack(const Camera& base, const Target& target) {
+        const std::vector<const Camera*> cameras = WithStack(base);
+        const std::vector<const PostEffect*> effects = PostProcessVolume::ActiveEffects();
+        const Camera* lastProcessed = nullptr;
+        for (const Camera* camera : cameras) {
+            if (camera->postProcessing && !effects.empty()) lastProcessed = camera;
+        }
+
+        Target current = lastProcessed ? Target::Whole(_post.Borrow(target.area.Size())) : target;
+        device.Clear(current, base.targetTexture ? base.backgroundColor : base.backgroundColor.WithAlpha(1));
+        for (const Camera* camera : cameras) {
+            camera->Draw(_list);
+            Flush(current);
+            if (camera == lastProcessed) {
+                _post.Apply(effects, std::exchange(current, target).texture, target);
+                lastProcessed = nullptr;
+            }
+        }
+    }
+
+    void Flush(const Target& target) {
+        device.Draw(_list, target);
+        _list.Clear();
+    }
+
+    PostChain _post{device};
+    DrawList _list;
+};
+
+Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(Vector2Int windowSize) {
+    _pipeline->DrawFrame({nullptr, Rect::Between({0, 0}, windowSize)});
+}
+
+Picture Renderer::Capture(Vector2Int windowSize) {
+    return _pipeline->device.Read(_pipeline->DrawOffscreen(windowSize));
+}
+
+void Renderer::DrawUnseen(Vector2Int windowSize) {
+    _pipeline->DrawOffscreen(windowSize);
+    glFinish();
+}
+
+const RenderStats& Renderer::Stats() const {
+    return _pipeline->stats;
+}
+
+}  // namespace orvale

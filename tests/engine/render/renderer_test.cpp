@@ -1,0 +1,245 @@
+#include <thread>
+
+#include "engine/assets/catalogue.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/post_effect.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/system/screen.h"
+#include "tests/support/render_test.h"
+
+namespace orvale {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+/// Draws whatever a test hands it, in screen points.
+struct Sketch : Drawable {
+    void Draw(DrawList& list) override {
+        Mesh mesh;
+        mesh.AddQuad(rect, uv);
+        list.Add(mesh, Matrix(1), paint);
+    }
+    DrawSpace Space() const override { return space; }
+
+    DrawSpace space = DrawSpace::Overlay;
+    Rect rect{0, 0, Screen::Width, Screen::Height};
+    Rect uv{0, 0, 1, 1};
+    Paint paint;
+};
+
+struct NamedEffect : PostEffect {
+    NamedEffect(std::string shader, float amount) : shader(std::move(shader)), amount(amount) {}
+    std::string_view ShaderName() const override { return shader; }
+    void WriteProperties(PropertyBlock& properties) const override { properties.SetFloat("_Amount", amount); }
+
+    std::string shader;
+    float amount;
+};
+
+class RendererTest : public RenderTest {
+protected:
+    /// A square of `units` a side.
+    Ref<SpriteRenderer> AddSquare(Color color, Vector3 position, float units = 4) {
+        const auto object = SceneObject::Create("Square");
+        object->transform.position = position;
+        object->transform.scale = Vector3(units * 100);
+        const auto square = object->AddComponent<SpriteRenderer>();
+        square->sprite = Sprite::Of(Texture::White());
+        square->color = color;
+        return square;
+    }
+
+    Ref<Sketch> AddSketch(Paint paint) {
+        return SceneObject::Create("Sketch")->AddComponent<Sketch>([&](Sketch& sketch) { sketch.paint = paint; });
+    }
+
+    void AddEffect(const std::string& shader, std::string_view source, float amount = 0) {
+        WriteContent(Shader::AddressOf(shader), source);
+        if (!volume->profile) volume->profile = MakeAsset<PostProcessProfile>();
+        volume->profile->effects.push_back(std::make_unique<NamedEffect>(shader, amount));
+    }
+
+    /// The colour at a fraction of the screen, from its bottom left.
+    Color Seen(float x = 0.5f, float y = 0.5f) {
+        return screen.Capture({192, 108}).At(static_cast<int>(x * 192), static_cast<int>((1 - y) * 108));
+    }
+
+    Ref<Camera> camera = Spawn(R"({"tag": "MainCamera", "position": [0, 0, -10], "components": {
+        "Camera": {"postProcessing": true, "layers": ["Default"]}, "PostProcessVolume": {}}})")
+                             ->GetComponent<Camera>();
+    Ref<PostProcessVolume> volume = camera->GetComponent<PostProcessVolume>();
+};
+
+TEST_F(RendererTest, ShowsAPictureUprightAndLetterboxed) {
+    Picture picture = Picture::Filled({2, 2}, Red);
+    std::ranges::copy(Picture::Filled({2, 1}, Green).pixels, picture.pixels.begin());
+    WriteContent("Assets/Flag.png", picture.ToPng());
+    const auto flag =
+        Spawn(R"({"scale": [960, 540], "components": {"SpriteRenderer": {"sprite": "Assets/Flag.png"}}})");
+
+    const Picture shot = screen.Capture({160, 160});
+    EXPECT_TRUE(IsNear(shot.At(80, 34), Color::Black));
+    EXPECT_TRUE(IsNear(shot.At(0, 35), Green));
+    EXPECT_TRUE(IsNear(shot.At(159, 124), Red));
+    EXPECT_TRUE(IsNear(shot.At(80, 125), Color::Black));
+
+    flag->GetComponent<SpriteRenderer>()->flipY = true;
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.9f), Red));
+}
+
+TEST_F(RendererTest, OrdersByLayerThenOrderThenDistance) {
+    const auto near = AddSquare(Red, {0, 0, -1});
+    const auto far = AddSquare(Green, {0, 0, 1});
+    EXPECT_TRUE(IsNear(Seen(), Red));
+    far->sortingOrder = 1;
+    EXPECT_TRUE(IsNear(Seen(), Green));
+    near->sortingLayer = "Foreground";
+    near->color.a = 0.5f;
+    EXPECT_TRUE(IsNear(Seen(), {0.5f, 0.5f, 0}));
+}
+
+TEST_F(RendererTest, BatchesSpritesOfOneTextureAndDropsThoseOutOfView) {
+    for (int index = 0; index < 500; ++index) AddSquare(Red, {index * 0.01f, 0, 0}, 0.1f);
+    AddSquare(Green, {100, 0, 0})->sprite = Sprite::Of(MakeAsset<Texture>(Picture::Filled({1, 1}, Green)));
+    screen.Capture();
+    EXPECT_EQ(screen.Stats().drawCalls, 1);
+    EXPECT_EQ(screen.Stats().triangles, 1000);
+}
+
+TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
+    AddSquare(Color::White, {-5, 0, 0});
+    AddSquare(Color::White, {5, 0, 0});
+    Spawn(
+        R"({"position": [-5, 0], "components": {"Light2D": {"color": [1, 0.5, 0, 0.25], "intensity": 2, "size": [8, 8]}}})");
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.5f, 0.25f, 0}));
+    EXPECT_TRUE(IsNear(Seen(0.75f), Color::White));
+}
+
+TEST_F(RendererTest, OverridesHoldOverTheMaterialAndKeywordsPickAVariant) {
+    WriteContent("Assets/Shaders/Test/Mix.glsl", R"(
+uniform float _Red = 0.25;
+uniform vec4 _Rest = vec4(0.0, 0.5, 0.0, 1.0);
+vec4 Shade() {
+#ifdef _BLUE
+    return vec4(0.0, 0.0, 1.0, 1.0);
+#endif
+    return vec4(_Red, _Rest.gba);
+})");
+    WriteContent("Assets/Mix.mat", R"({"shader": "Test/Mix", "properties": {"_Red": 0.5}})");
+    const auto material = Catalogue::Instance().Load<Material>("Assets/Mix.mat");
+    AddSquare(Color::White, {-5, 0, 0})->material = material;
+    const auto right = AddSquare(Color::White, {5, 0, 0});
+    right->material = material;
+    right->properties.SetFloat("_Red", 1);
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(IsNear(Seen(0.75f), {1, 0.5f, 0}));
+
+    material->SetKeyword("_BLUE", true);
+    EXPECT_TRUE(IsNear(Seen(0.25f), Blue));
+    material->SetKeyword("_BLUE", false);
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.5f, 0.5f, 0}));
+    EXPECT_EQ(screen.Stats().shadersCompiled, 0);
+}
+
+TEST_F(RendererTest, ABrokenShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
+    WriteContent("Assets/Shaders/Test/Broken.glsl", "// Broken.\nvec4 Shade() {\n    return nonsense;\n}\n");
+    AddSquare(Green, {0, 0, 0});
+    AddSquare(Red, {0, 0, -1})->material = MakeAsset<Material>(Shader::Find("Test/Broken"));
+    EXPECT_TRUE(IsNear(Seen(), Green));
+    EXPECT_TRUE(IsNear(Seen(), Green));
+    EXPECT_EQ(log.Take("Assets/Shaders/Test/Broken.glsl:3"), 1);
+}
+
+TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {
+    const auto atlas = MakeAsset<Texture>(Vector2Int(8), PixelFormat::Alpha);
+    const auto sketch = AddSketch({.texture = atlas, .tint = Red, .clip = Rect{0, 0, 960, 540}});
+    sketch->uv = atlas->UvOf({4, 1}, {3, 3});
+    EXPECT_TRUE(IsNear(Seen(0.4f, 0.4f), Color::Black));
+
+    atlas->Write({4, 1}, {3, 3}, std::vector<uint8_t>(9, 128));
+    EXPECT_TRUE(IsNear(Seen(0.4f, 0.4f), {0.5f, 0, 0}));
+    EXPECT_TRUE(IsNear(Seen(0.6f, 0.4f), Color::Black));
+    EXPECT_TRUE(IsNear(Seen(0.4f, 0.6f), Color::Black));
+    EXPECT_EQ(screen.Stats().textureUploads, 0);
+    EXPECT_THROW(atlas->Write({6, 6}, {3, 3}, std::vector<uint8_t>(9)), std::out_of_range);
+}
+
+TEST_F(RendererTest, ARenderTextureShowsAFilmOrACameraAndIsFreedFromAnyThread) {
+    auto texture = MakeAsset<RenderTexture>(Vector2Int(64, 36));
+    const auto sketch = AddSketch({.texture = texture});
+    texture->Show(Picture::Filled({4, 2}, Blue));
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+
+    const auto other = Spawn(R"({"position": [100, 0, -10], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    other->targetTexture = texture;
+    AddSquare(Red, {100, 3, 0});
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.8f), Red));
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.2f), Color::Black));
+
+    const int resident = screen.Stats().residentTextures;
+    other->targetTexture = nullptr;
+    sketch->paint.texture = nullptr;
+    std::thread([last = std::move(texture)]() mutable { last = nullptr; }).join();
+    Seen();
+    EXPECT_EQ(screen.Stats().residentTextures, resident - 1);
+}
+
+TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
+    Picture stripes = Picture::Filled({1536, 1}, Color::Black);
+    for (size_t column = 0; column < 1536; column += 8) stripes.pixels[column * Picture::Channels] = 255;
+    AddSketch({.texture = MakeAsset<Texture>(stripes)})->rect = {0, 540, 1920, 10};
+    EXPECT_TRUE(IsNear(screen.Capture({192, 108}).At(96, 53), {0.125f, 0, 0}));
+}
+
+constexpr std::string_view Scale = "uniform float _Amount;\nvec3 Effect(vec2 uv) { return Source(uv) * _Amount; }";
+constexpr std::string_view Add = "uniform float _Amount;\nvec3 Effect(vec2 uv) { return Source(uv) + _Amount; }";
+
+TEST_F(RendererTest, PostEffectsAreFusedInOrderUntilOneGathers) {
+    AddSquare(Red, {-5, 0, 0});
+    AddEffect("Test/Scale", Scale, 0.5f);
+    AddEffect("Test/Add", Add, 0.25f);
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.75f, 0.25f, 0.25f}));
+    EXPECT_EQ(screen.Stats().postPasses, 1);
+
+    AddEffect("Test/Mirror", "#pragma gathers\nvec3 Effect(vec2 uv) { return max(Source(uv), Source(1.0 - uv)); }");
+    EXPECT_TRUE(IsNear(Seen(0.75f), {0.75f, 0.25f, 0.25f}));
+    EXPECT_EQ(screen.Stats().postPasses, 2);
+
+    for (const auto& effect : volume->profile->effects) effect->active = false;
+    EXPECT_TRUE(IsNear(Seen(0.25f), Red));
+    EXPECT_EQ(screen.Stats().postPasses, 0);
+}
+
+TEST_F(RendererTest, ABrokenPostEffectLeavesThePictureAsItWas) {
+    AddSquare(Red, {0, 0, 0});
+    AddEffect("Test/Broken", "vec3 Effect(vec2 uv) { return; }");
+    EXPECT_TRUE(IsNear(Seen(), Red));
+    EXPECT_EQ(log.Take("Assets/Shaders/Test/Broken.glsl"), 1);
+}
+
+TEST_F(RendererTest, PostEffectsReachTheCamerasCanvasButNeitherItsStackNorTheOverlay) {
+    AddEffect("Test/Scale", Scale, 0.5f);
+    AddSketch({.tint = Red})->space = DrawSpace::Camera;
+    AddSketch({.tint = Blue})->rect = {0, 0, 600, 1080};
+    AddSquare(Green, {5, 0, 0})->Owner()->layer = 1;
+    camera->stack = {
+        Spawn(R"({"components": {"Camera": {"isOverlay": true, "layers": ["UI"]}}})")->GetComponent<Camera>()};
+    EXPECT_TRUE(IsNear(Seen(0.25f), Blue));
+    EXPECT_TRUE(IsNear(Seen(0.5f), {0.5f, 0, 0}));
+    EXPECT_TRUE(IsNear(Seen(0.75f), Green));
+}
+
+TEST_F(RendererTest, APointerFindsWhatATurnedCameraShowsUnderIt) {
+    camera->Owner()->transform.rotation = {3, 15, 5};
+    AddSquare(Red, {6, -2, 0}, 0.5f);
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vector2 point = camera->WorldToScreenPoint({6, -2, 0});
+        EXPECT_TRUE(IsNear(Seen(point.x / Screen::Width, point.y / Screen::Height), Red));
+        EXPECT_LT(glm::distance(camera->ScreenToPlanePoint(point), {6, -2, 0}), 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace orvale
