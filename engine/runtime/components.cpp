@@ -1,6 +1,7 @@
 #include "engine/runtime/components.h"
 
 #include "engine/animation/components.h"
+#include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 
@@ -9,6 +10,7 @@ namespace orvale {
 void RegisterEngineComponents() {
     RegisterSceneComponents();
     RegisterAnimationComponents();
+    RegisterAudioComponents();
     RegisterRenderComponents();
 }
 
