@@ -4,7 +4,8 @@
 
 namespace orvale {
 
-/// The player's ears. Sounds have no position, so all that the oldest active listener decides is how loud everything is.
+/// The player's ears. Sounds have no position, so all that the oldest active listener decides is how loud everything
+/// is.
 class AudioListener : public Component {
 public:
     float volume = 1;

@@ -67,7 +67,8 @@ double StreamDecoder::Measure() {
     double streamEnd = 0, fileEnd = 0;
     for (; av_read_frame(_container.get(), _packet.get()) >= 0; av_packet_unref(_packet.get())) {
         const AVStream* stream = _container->streams[_packet->stream_index];
-        const double end = (static_cast<double>(_packet->pts) + static_cast<double>(_packet->duration)) * av_q2d(stream->time_base);
+        const double end =
+            (static_cast<double>(_packet->pts) + static_cast<double>(_packet->duration)) * av_q2d(stream->time_base);
         fileEnd = std::max(fileEnd, end);
         if (stream == _stream) streamEnd = std::max(streamEnd, end);
     }
