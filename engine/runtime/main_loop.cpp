@@ -1,5 +1,6 @@
 #include "engine/runtime/main_loop.h"
 
+#include "engine/render/renderer.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/system/application.h"
 #include "engine/system/quit_signals.h"
@@ -7,6 +8,7 @@
 namespace orvale {
 
 void RunMainLoop(Runtime& runtime, Window& window, const Task<>& start) {
+    Renderer renderer;
     FramePacer pacer;
     while (!Application::Instance().IsQuitRequested() && !QuitSignals::WereCaught()) {
         window.HandleEvents();
@@ -14,6 +16,7 @@ void RunMainLoop(Runtime& runtime, Window& window, const Task<>& start) {
         if (start.IsDone()) start.Result();
 
         if (!window.IsMinimised()) {
+            renderer.DrawFrame(window.PixelSize());
             window.Present();
         }
         pacer.SleepUntilNextFrame();

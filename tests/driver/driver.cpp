@@ -1,5 +1,6 @@
 #include "tests/driver/driver.h"
 
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -129,7 +130,12 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Shoot(const std::filesystem::path& file) {
-    throw std::runtime_error("there is no renderer to draw " + file.string());
+    if (!_context) _context.emplace();
+    if (!_renderer) _renderer.emplace();
+    const std::string png = _renderer->Capture(_pictureSize).ToPng();
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
+        throw std::runtime_error(fmt::format("cannot write \"{}\"", file.string()));
+    }
 }
 
 }  // namespace orvale

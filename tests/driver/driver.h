@@ -9,6 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/options.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
@@ -57,6 +59,10 @@ private:
     /// Unset in real time.
     std::shared_ptr<SteppedClock> _steppedClock;
     FramePacer _pacer;
+
+    /// Made for the first shot, since most runs take none.
+    std::optional<OffscreenContext> _context;
+    std::optional<Renderer> _renderer;
 };
 
 }  // namespace orvale
