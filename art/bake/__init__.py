@@ -1,0 +1,1 @@
+"""Turns a site's description into its pictures and its game data."""

@@ -1,0 +1,47 @@
+"""The bake's command line. Run it through scripts/bake, which starts it inside Blender."""
+
+import argparse
+import importlib
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+
+from art.bake import check, paths  # noqa: E402
+from art.bake.pictures import RoomBake  # noqa: E402
+from art.bake.studio import DRAFT, FINAL, Studio  # noqa: E402
+
+
+def parse(arguments):
+    parser = argparse.ArgumentParser(prog="scripts/bake", description="Bakes a site, redoing only what has changed.")
+    parser.add_argument("site", help="a folder of art/sites")
+    parser.add_argument("only", nargs="*", type=int, help="room numbers (1) and anomaly numbers (101); default all")
+    parser.add_argument("--draft", action="store_true", help="small, quick pictures for review; content/ is untouched")
+    parser.add_argument("--rooms", action="store_true", help="leave out the anomalies")
+    parser.add_argument("--threads", type=int, default=4)
+    return parser.parse_intermixed_args(arguments)
+
+
+def bake_pictures(site, options):
+    studio, only, faults = Studio(DRAFT if options.draft else FINAL, options.threads), set(options.only), []
+    for number, room in enumerate(site.rooms, 1):
+        whole = not only or number in only
+        wanted = {anomaly.number for anomaly in room.anomalies if (whole or anomaly.number in only) and not options.rooms}
+        if whole or wanted:
+            faults += RoomBake(site, number, studio).run(lambda anomaly: anomaly.number in wanted)
+    print(f"Review sheets are in {paths.CACHE / site.name}")
+    return faults
+
+
+def main(arguments):
+    options = parse(arguments)
+    site = importlib.import_module(f"art.sites.{options.site}").SITE
+    faults = list(check.faults(site))
+    faults += bake_pictures(site, options)
+    for fault in faults:
+        print(f"fault: {fault}")
+    return 1 if faults else 0
+
+
+sys.stdout.reconfigure(line_buffering=True)
+sys.exit(main(sys.argv[sys.argv.index("--") + 1 :]))

@@ -1,0 +1,47 @@
+"""Where a site's baked files go. The game asks for pictures by addresses that end in ".png"; they are stored as WebP."""
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+CACHE = ROOT / ".cache" / "art"
+
+
+def stored(address):
+    """The file that holds what the game loads from `address`."""
+    path = CONTENT / address
+    return path.with_suffix(".webp") if path.suffix == ".png" else path
+
+
+def _stage(site, name):
+    return f"Assets/AddressableAssets/Texture/Stage/{site.group}/{name}"
+
+
+def backdrop(site, room_number):
+    return _stage(site, f"room_{room_number}.png")
+
+
+def patch(site, anomaly):
+    return _stage(site, f"{site.id_of(anomaly.number)}.png")
+
+
+def original(site, anomaly):
+    """What a replacement replaces."""
+    return _stage(site, f"{site.id_of(anomaly.number)}_original.png")
+
+
+def film(site, anomaly):
+    return f"Assets/AddressableAssets/Movie/Stage/{site.group}/{site.id_of(anomaly.number)}.mp4"
+
+
+def library(site, anomaly):
+    return f"Assets/AddressableAssets/Texture/Home/AnomalyLibrary/{site.group}/{site.id_of(anomaly.number)}.png"
+
+
+def preview(site, room_number):
+    return f"Assets/Texture/Home/StageInfo/{site.group}_{room_number}.png"
+
+
+def haunting(site, room_number):
+    """A transparent layer over the room's preview."""
+    return f"Assets/Texture/Home/StageInfo/{site.group}_{room_number}_haunting.png"
