@@ -1,5 +1,6 @@
 #include "tests/support/raw_socket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -29,6 +30,12 @@ RawSocket::~RawSocket() {
 
 bool RawSocket::Write(std::string_view bytes) const {
     return send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+std::string RawSocket::Read(std::size_t count) const {
+    std::string bytes(count, '\0');
+    bytes.resize(std::max<ssize_t>(0, recv(_descriptor, bytes.data(), count, MSG_WAITALL)));
+    return bytes;
 }
 
 std::string RawSocket::ReadUntil(std::string_view end) const {

@@ -18,6 +18,8 @@ public:
 
     /// False once the other side has gone.
     bool Write(std::string_view bytes) const;
+    /// Fewer bytes only if the other side closes.
+    std::string Read(std::size_t count) const;
     /// Up to and including `end`, or all that came before the other side closed.
     std::string ReadUntil(std::string_view end) const;
     /// Everything until the other side closes. Throws if it stays silent for a minute instead.

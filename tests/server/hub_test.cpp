@@ -1,0 +1,254 @@
+#include "server/online/hub.h"
+
+#include <gmock/gmock.h>
+
+#include "protocol/digest.h"
+
+namespace orvale::server {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+struct Recorder final : Outlet {
+    void Send(Bytes message, bool) override { messages.push_back(DecodeServerMessage(message).value()); }
+    void Close() override { isClosed = true; }
+
+    std::vector<ServerMessage> messages;
+    bool isClosed = false;
+};
+
+struct Caller {
+    Hub::SessionId session;
+    std::shared_ptr<Recorder> outlet;
+    ProductUserId id;
+
+    std::vector<ServerMessage> Take() const { return std::exchange(outlet->messages, {}); }
+};
+
+class HubTest : public testing::Test {
+protected:
+    Caller Connect(const std::string& network = "home") {
+        const auto outlet = std::make_shared<Recorder>();
+        return {hub.Open(outlet, {network}, now), outlet};
+    }
+
+    static SignIn NewAccount() { return {.credential = {.token = RandomHex(32)}, .createAccount = true}; }
+
+    Caller SignedIn(const std::string& network = "home") {
+        auto caller = Connect(network);
+        caller.id = Ask(caller, NewAccount()).user;
+        return caller;
+    }
+
+    void Send(const Caller& from, const ClientMessage& message) { hub.Receive(from.session, EncodeClientMessage(message), now); }
+
+    Reply Ask(const Caller& from, const Call& call) {
+        from.Take();
+        Send(from, Request{7, call});
+        return std::get<Reply>(from.Take().at(0));
+    }
+
+    Result Do(const Caller& from, const Call& call) { return Ask(from, call).result; }
+
+    std::string Open(const Caller& owner, const Attributes& attributes, const LobbySettings& settings = {}) {
+        const auto id = Ask(owner, CreateLobby{settings}).lobby.value().lobbyId;
+        EXPECT_EQ(Do(owner, UpdateLobby{id, {.attributes = attributes}}), Result::Success);
+        return id;
+    }
+
+    std::vector<LobbyDetails> Find(const Attributes& parameters, const std::string& id = {}) {
+        return Ask(stranger, FindLobbies{{20, id, parameters}}).found;
+    }
+
+    Time now = Time(1h);
+    Store store;
+    Hub hub{store, Limits(), [](std::string_view line) { ADD_FAILURE() << line; }};
+    const Caller host = SignedIn();
+    const Caller guest = SignedIn();
+    const Caller stranger = SignedIn("elsewhere");
+    const Attributes locked{{"ROOM_CODE", "123456"}, {"HAS_PASSWORD", "1"}, {"PASSWORD", "0042"}};
+};
+
+TEST_F(HubTest, ALobbyIsHiddenUntilItsFirstAttributesAreWritten) {
+    const auto id = Ask(host, CreateLobby{}).lobby->lobbyId;
+    Do(host, UpdateLobby{id, {.memberAttributes = {{"READY", "1"}}}});
+    EXPECT_THAT(Find({}), IsEmpty());
+    EXPECT_THAT(Find({}, id), IsEmpty());
+    EXPECT_EQ(Do(guest, JoinLobby{id}), Result::NotFound);
+
+    Do(host, UpdateLobby{id, {.attributes = {{"ROOM_CODE", "1"}}}});
+    EXPECT_EQ(Find({{"ROOM_CODE", "1"}}).size(), 1);
+    EXPECT_THAT(Find({{"ROOM_CODE", "1"}, {"STAGE", "2"}}), IsEmpty());
+    EXPECT_EQ(Do(guest, JoinLobby{id}), Result::Success);
+    EXPECT_EQ(Do(stranger, JoinLobby{id}), Result::LimitExceeded);
+}
+
+TEST_F(HubTest, ThePermissionLevelDecidesHowALobbyIsFound) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.permissionLevel = LobbyPermissionLevel::Joinviapresence});
+    EXPECT_THAT(Find({}), IsEmpty());
+    EXPECT_EQ(Find({{"ROOM_CODE", "1"}}).size(), 1);
+
+    Do(host, UpdateLobby{id, {.permissionLevel = LobbyPermissionLevel::Inviteonly}});
+    EXPECT_THAT(Find({}, id), IsEmpty());
+    EXPECT_EQ(Do(guest, JoinLobby{id}), Result::NotFound);
+}
+
+TEST_F(HubTest, ThePasswordIsForMembersEyesOnly) {
+    const auto id = Open(host, locked);
+    EXPECT_EQ(Find({}).at(0).attributes, (Attributes{{"ROOM_CODE", "123456"}, {"HAS_PASSWORD", "1"}}));
+    EXPECT_THAT(Find({{"PASSWORD", "0042"}}), IsEmpty());
+
+    for (const auto* wrong : {"", "42", "0042 "}) {
+        const auto refused = Ask(guest, JoinLobby{id, wrong});
+        EXPECT_EQ(refused.result, Result::WrongPassword);
+        EXPECT_FALSE(refused.lobby);
+    }
+    EXPECT_EQ(Ask(guest, JoinLobby{id, "0042"}).lobby.value().Attribute("PASSWORD"), "0042");
+}
+
+TEST_F(HubTest, GuessesAreThrottledByOriginWhateverTheAccountAndThenByLobby) {
+    const auto id = Open(host, locked);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Do(stranger, CheckPassword{id, "1"}), Result::WrongPassword);
+    EXPECT_EQ(Do(SignedIn("elsewhere"), JoinLobby{id, "0042"}), Result::TooManyRequests);
+    EXPECT_EQ(Do(guest, CheckPassword{id, "0042"}), Result::Success);
+
+    for (int origin = 0; origin < 25; ++origin) Do(SignedIn(std::to_string(origin)), JoinLobby{id, "1"});
+    EXPECT_EQ(Do(SignedIn("new"), JoinLobby{id, "1"}), Result::TooManyRequests);
+    now += 11s;
+    EXPECT_EQ(Do(stranger, JoinLobby{id, "0042"}), Result::Success);
+}
+
+TEST_F(HubTest, TwoLiveLobbiesNeverShareARoomCode) {
+    const auto first = Open(host, {{"ROOM_CODE", "1"}});
+    const auto second = Open(guest, {{"ROOM_CODE", "2"}});
+    const UpdateLobby take{second, {.attributes = {{"ROOM_CODE", "1"}, {"OTHER", "x"}}}};
+    const auto refused = Ask(guest, take);
+    EXPECT_EQ(refused.result, Result::DuplicateNotAllowed);
+    EXPECT_EQ(refused.lobby->attributes, (Attributes{{"ROOM_CODE", "2"}}));
+
+    Do(host, DestroyLobby{first});
+    EXPECT_EQ(Do(guest, take), Result::Success);
+    Open(host, {{"ROOM_CODE", "2"}});
+}
+
+TEST_F(HubTest, OnlyTheOwnerRulesAndStrangersGetNowhere) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}});
+    Do(guest, JoinLobby{id});
+    Open(stranger, {{"ROOM_CODE", "2"}});
+    const auto anonymous = Connect();
+    host.Take();
+
+    const std::vector<Call> calls{UpdateLobby{id, {.attributes = {{"A", "1"}}}},
+                                  UpdateLobby{id, {.removedAttributes = {"ROOM_CODE"}}},
+                                  UpdateLobby{id, {.maxMembers = 4}}, KickMember{id, host.id}, DestroyLobby{id}};
+    for (const auto& call : calls) {
+        EXPECT_EQ(Do(guest, call), Result::LobbyNotOwner);
+        EXPECT_EQ(Do(stranger, call), Result::NotFound);
+        EXPECT_EQ(Do(anonymous, call), Result::InvalidUser);
+    }
+    EXPECT_EQ(Do(stranger, KickMember{Find({{"ROOM_CODE", "2"}}).at(0).lobbyId, guest.id}), Result::NotFound);
+    EXPECT_THAT(host.Take(), IsEmpty());
+}
+
+TEST_F(HubTest, EnteringALobbyGivesUpTheOldSeatButARefusalDoesNot) {
+    const auto old = Open(guest, {{"ROOM_CODE", "1"}});
+    const auto id = Open(host, locked);
+    EXPECT_EQ(Ask(guest, JoinLobby{id, "1"}).lobby->lobbyId, old);
+    EXPECT_EQ(Ask(guest, JoinLobby{id, "0042"}).lobby->lobbyId, id);
+    EXPECT_THAT(Find({}, old), IsEmpty());
+    EXPECT_EQ(Ask(guest, JoinLobby{id, "0042"}).lobby->members.size(), 2);
+}
+
+TEST_F(HubTest, WhatALobbyHoldsIsBounded) {
+    EXPECT_EQ(Do(host, CreateLobby{{.maxMembers = 17}}), Result::InvalidParameters);
+    const auto id = Open(host, {{"ROOM_CODE", "1"}});
+    Do(guest, JoinLobby{id});
+    EXPECT_EQ(Do(host, UpdateLobby{id, {.maxMembers = 1}}), Result::InvalidParameters);
+    EXPECT_EQ(Do(host, UpdateLobby{id, {.attributes = {{"A", std::string(1001, 'x')}}}}), Result::InvalidParameters);
+
+    const auto accepted = [&](const Caller& writer, Attributes LobbyModification::* field, std::size_t bytes) {
+        for (int count = 0;; ++count) {
+            LobbyModification modification;
+            (modification.*field)[std::to_string(count)] = std::string(bytes, 'x');
+            if (Do(writer, UpdateLobby{id, modification}) != Result::Success) return count;
+        }
+    };
+    EXPECT_EQ(accepted(host, &LobbyModification::attributes, 1000), 4);
+    EXPECT_EQ(accepted(guest, &LobbyModification::memberAttributes, 1), 32);
+}
+
+TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}});
+    Do(guest, JoinLobby{id});
+    Open(stranger, {{"ROOM_CODE", "2"}});
+    host.Take();
+    const PeerMessage toHost{.peer = host.id, .socket = "GAME", .channel = 2, .data = {1, 2}};
+
+    Send(stranger, toHost);
+    Send(host, toHost);
+    EXPECT_THAT(host.Take(), IsEmpty());
+
+    Send(guest, toHost);
+    const auto relayed = std::get<PeerMessage>(host.Take().at(0));
+    EXPECT_EQ(relayed.peer, guest.id);
+    EXPECT_EQ(relayed.data, toHost.data);
+
+    Do(host, KickMember{id, guest.id});
+    Send(guest, toHost);
+    EXPECT_THAT(host.Take(), IsEmpty());
+}
+
+TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 16});
+    const auto datagram = [&](std::size_t size) {
+        return EncodeClientMessage(PeerMessage{.peer = host.id, .socket = "GAME", .data = Bytes(size)});
+    };
+    auto trailing = datagram(1);
+    trailing.push_back(0);
+    auto cut = datagram(5);
+    cut.pop_back();
+
+    for (const auto& bytes : {Bytes{}, Bytes{9}, trailing, cut, datagram(0), datagram(1171)}) {
+        const auto rogue = SignedIn();
+        Do(rogue, JoinLobby{id});
+        host.Take();
+        hub.Receive(rogue.session, bytes, now);
+        hub.Receive(rogue.session, datagram(1), now);
+        EXPECT_TRUE(rogue.outlet->isClosed);
+        EXPECT_THAT(host.Take(), IsEmpty());
+    }
+
+    const auto early = Connect();
+    hub.Receive(early.session, datagram(1), now);
+    EXPECT_TRUE(early.outlet->isClosed);
+}
+
+TEST_F(HubTest, FloodsAreRefusedThenClosed) {
+    int answered = 0;
+    while (Do(guest, FindLobbies{}) == Result::Success && answered < 1000) ++answered;
+    EXPECT_EQ(answered, 199);
+    now += 1s;
+    EXPECT_EQ(Do(guest, FindLobbies{}), Result::Success);
+
+    for (int sent = 0; sent < 2000; ++sent) Send(guest, PeerMessage{.peer = host.id, .socket = "G", .data = Bytes(1170)});
+    EXPECT_TRUE(guest.outlet->isClosed);
+
+    for (int account = 0; account < 20; ++account) EXPECT_TRUE(SignedIn("farm").id.IsValid());
+    EXPECT_EQ(Do(Connect("farm"), NewAccount()), Result::TooManyRequests);
+}
+
+TEST_F(HubTest, NothingIsHeldForThoseWhoLoiterOrHaveGone) {
+    Do(guest, JoinLobby{Open(host, {{"ROOM_CODE", "1"}})});
+    const auto loiterer = Connect();
+    for (const auto* caller : {&host, &guest, &stranger}) hub.Lose(caller->session, now);
+
+    hub.Sweep(now + 30s);
+    EXPECT_TRUE(loiterer.outlet->isClosed);
+    hub.Sweep(now + 45s);
+    EXPECT_EQ(hub.HeldCount(), 0);
+}
+
+}  // namespace
+}  // namespace orvale::server

@@ -1,0 +1,152 @@
+
+#include <gmock/gmock.h>
+
+#include "protocol/digest.h"
+#include "protocol/messages.h"
+#include "server/net/doorway.h"
+#include "server/server.h"
+#include "tests/support/raw_socket.h"
+#include "tests/support/temp_folder.h"
+
+namespace orvale::server {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+/// A WebSocket client that reads only when told to.
+class RawPlayer {
+public:
+    explicit RawPlayer(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+        socket.Write(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                                 "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                                 SocketPath));
+        EXPECT_THAT(socket.ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
+        id = Ask(SignIn{.credential = {.token = RandomHex(32)}, .createAccount = true}).user;
+    }
+
+    /// One binary frame, masked with zeros.
+    void Write(const Bytes& payload) const {
+        std::string frame("\x82");
+        if (payload.size() < 126) {
+            frame += static_cast<char>(0x80 | payload.size());
+        } else {
+            frame += {'\xFE', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
+        }
+        socket.Write(frame + std::string(4, '\0') + std::string(payload.begin(), payload.end()));
+    }
+
+    Reply Ask(const Call& call) const {
+        Write(EncodeClientMessage(Request{1, call}));
+        while (true) {
+            auto size = static_cast<std::size_t>(socket.Read(2).at(1));
+            if (size == 126) size = ReadLongSize();
+            const auto payload = socket.Read(size);
+            const auto message = DecodeServerMessage(Bytes(payload.begin(), payload.end())).value();
+            if (const auto* reply = std::get_if<Reply>(&message)) return *reply;
+        }
+    }
+
+    RawSocket socket;
+    ProductUserId id;
+
+private:
+    std::size_t ReadLongSize() const {
+        const auto bytes = socket.Read(2);
+        return static_cast<std::uint8_t>(bytes.at(0)) << 8 | static_cast<std::uint8_t>(bytes.at(1));
+    }
+};
+
+class ListenerTest : public testing::Test {
+protected:
+    static std::string Exchange(const Server& server, const std::string& request) {
+        const auto socket = RawSocket::ConnectTo(server.Address().port);
+        socket.Write(request);
+        return socket.ReadToEnd();
+    }
+
+    static void ExpectServing(const Server& server) {
+        EXPECT_THAT(Exchange(server, "GET /content/catalogue.json HTTP/1.0\r\n\r\n"), StartsWith("HTTP/1.1 200"));
+    }
+
+    TempFolder folder;
+    Options options{.dataDir = folder.Path(), .limits = {.httpTimeout = 10min, .socketSilence = 10min}};
+};
+
+TEST_F(ListenerTest, BadRequestsGetA4xxAndAreClosed) {
+    const Server server(options);
+    const std::string post = "POST /games/qdw3/php/receive_user.php HTTP/1.1\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x16\x03\x01 not HTTP at all\r\n\r\n", "400"},
+        {post + "Content-Length: -1\r\n\r\n", "400"},
+        {post + "Content-Length: 1000000000\r\n\r\nx", "413"},
+        {post + "Transfer-Encoding: chunked\r\n\r\nFFFFF\r\nx", "413"},
+        {"GET /content/bundles/../../orvale.sqlite HTTP/1.0\r\n\r\n", "404"},
+        {"GET /online/0 HTTP/1.1\r\nUpgrade: websocket\r\nConnection: upgrade, close\r\n\r\n", "404"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_THAT(Exchange(server, request), StartsWith("HTTP/1.1 " + status)) << request;
+    }
+    // Closing with input unread may reset the connection before the answer is read.
+    EXPECT_THAT(Exchange(server, "GET /" + std::string(100'000, 'a')), testing::AnyOf("", StartsWith("HTTP/1.1 431")));
+    ExpectServing(server);
+}
+
+TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
+    options.limits.httpTimeout = 100ms;
+    for (const bool tls : {false, true}) {
+        options.tls = tls;
+        const Server server(options);
+        EXPECT_EQ(Exchange(server, ""), "");
+        EXPECT_EQ(Exchange(server, tls ? "\x16\x03" : "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf"), "");
+    }
+}
+
+TEST_F(ListenerTest, AnOversizedOrMalformedMessageEndsThatSocketAlone) {
+    const Server server(options);
+    const RawPlayer bystander(server);
+    for (const auto& payload : {Bytes(MaxClientMessageBytes + 1), Bytes{0xFF}}) {
+        const RawPlayer rogue(server);
+        rogue.Write(payload);
+        EXPECT_NO_THROW(rogue.socket.ReadToEnd());
+    }
+    EXPECT_EQ(bystander.Ask(FindLobbies{}).result, Result::Success);
+}
+
+TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
+    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    options.limits.seatKeptFor = 0s;
+    const Server server(options);
+    const RawPlayer host(server);
+    const RawPlayer deaf(server);
+    const auto id = host.Ask(CreateLobby{}).lobby.value().lobbyId;
+    host.Ask(UpdateLobby{id, {.attributes = {{"ROOM_CODE", "1"}}}});
+    ASSERT_EQ(deaf.Ask(JoinLobby{id}).result, Result::Success);
+
+    const auto datagram = EncodeClientMessage(PeerMessage{.peer = deaf.id, .socket = "GAME", .data = Bytes(1170)});
+    const auto isSeated = [&] { return host.Ask(FindLobbies{}).lobby.value().FindMember(deaf.id) != nullptr; };
+    for (int round = 0; round < 2000 && isSeated(); ++round) {
+        for (int sent = 0; sent < 100; ++sent) host.Write(datagram);
+    }
+    EXPECT_FALSE(isSeated());
+}
+
+TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
+    options.host = "0.0.0.0";
+    EXPECT_THROW(Server{options}, std::invalid_argument);
+}
+
+TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
+    Doorway doorway({.connections = 3, .connectionsPerOrigin = 1});
+    auto first = doorway.Admit({"a"});
+    EXPECT_FALSE(doorway.Admit({"a"}));
+    const std::array local{doorway.Admit({"here", true}), doorway.Admit({"here", true})};
+    EXPECT_TRUE(first && local[0] && local[1]);
+    EXPECT_FALSE(doorway.Admit({"b"}));
+    first.reset();
+    EXPECT_TRUE(doorway.Admit({"a"}));
+}
+
+}  // namespace
+}  // namespace orvale::server
