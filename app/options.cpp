@@ -31,6 +31,12 @@ Vector2Int ParseWindowSize(const std::string& text) {
     return size;
 }
 
+protocol::ServerAddress ParseServer(const std::string& text) {
+    const auto address = protocol::ServerAddress::Parse(text);
+    if (!address) throw CLI::ValidationError("--server", "expected the https:// address that orvale-server prints");
+    return *address;
+}
+
 }  // namespace
 
 void DeclareOptions(CLI::App& parser, Options& options) {
@@ -40,7 +46,9 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--data-dir", options.dataFolder, "Where the save, the cache and the log are kept")
         ->type_name("DIR")
         ->capture_default_str();
-    parser.add_option("--server", options.server, "The server to play on, as it prints it; needed for co-op")
+
+    const auto setServer = [&options](const std::string& text) { options.server = ParseServer(text); };
+    parser.add_option_function<std::string>("--server", setServer, "The server to play on, as it prints it; needed for co-op")
         ->type_name("URL");
 
     const auto setSize = [&options](const std::string& text) { options.windowSize = ParseWindowSize(text); };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/maths/vector.h"
+#include "protocol/server_address.h"
 
 namespace CLI {
 class App;
@@ -16,8 +17,8 @@ namespace orvale {
 struct Options {
     std::filesystem::path dataFolder;
 
-    /// Empty for a server of the game's own.
-    std::string server;
+    /// None for a server of the game's own.
+    std::optional<protocol::ServerAddress> server;
 
     std::optional<Vector2Int> windowSize;
     bool isFullscreen = false;

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/components.h"
+#include "app/network.h"
 #include "app/version.h"
 #include "engine/assets/catalogue.h"
 #include "engine/base/log.h"
@@ -29,6 +30,7 @@ void Wire(const Options& options) {
     Catalogue::Instance().Mount(Application::ShareFolder() / "content");
     if (!options.contentFolder.empty()) Catalogue::Instance().Mount(options.contentFolder);
     RegisterComponents();
+    WireNetwork(options);
 }
 
 Task<> StartGame(Runtime& runtime, std::string_view firstScene) {

@@ -7,7 +7,8 @@
 
 namespace orvale {
 
-/// Readies a new run as the options say: the data folder and its log file, the content and the component types.
+/// Readies a new run as the options say: the data folder and its log file, the content, the component types and the
+/// server.
 void Wire(const Options& options);
 
 /// Loads the first scene between the start-up hooks.

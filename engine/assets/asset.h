@@ -52,8 +52,13 @@ Asset<T> MakeAsset(Args&&... args) {
 /// depend on, but touch no service, and leave any upload to the first use.
 struct AssetFile {
     std::string address;
+    /// Only for reading: a downloaded file is named by its digest.
     std::filesystem::path path;
     Catalogue& catalogue;
+
+    /// Of the address: "Lamp" and ".sprite".
+    std::string Stem() const { return std::filesystem::path(address).stem(); }
+    std::string Extension() const { return std::filesystem::path(address).extension(); }
 
     std::string Bytes() const;
 

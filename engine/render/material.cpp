@@ -32,7 +32,7 @@ Material::Material(Asset<Shader> shader) : PropertyBlock(shader->defaults), name
 
 Asset<Material> Material::Load(const AssetFile& file) {
     auto material = ReadMaterial(file.Json());
-    material->name = file.path.stem();
+    material->name = file.Stem();
     return material;
 }
 

@@ -25,7 +25,7 @@ void PostEffectRegistry::Add(std::string name, Reader reader) {
 
 Asset<PostProcessProfile> PostProcessProfile::Load(const AssetFile& file) {
     auto profile = MakeAsset<PostProcessProfile>();
-    profile->name = file.path.stem();
+    profile->name = file.Stem();
     for (const auto& [name, fields] : file.Json().Members()) {
         const auto read = PostEffectRegistry::Find(name);
         if (!read) fields.Fail("there is no post effect of this name");

@@ -12,11 +12,11 @@ Asset<Sprite> Sprite::Of(Asset<Texture> texture) {
 }
 
 Asset<Sprite> Sprite::Load(const AssetFile& file) {
-    if (file.path.extension() != ".sprite") return Of(file.catalogue.Load<Texture>(file.address));
+    if (file.Extension() != ".sprite") return Of(file.catalogue.Load<Texture>(file.address));
 
     auto sprite = MakeAsset<Sprite>(file.Json().As<Sprite>());
     if (!sprite->texture) file.Fail("a sprite needs a texture");
-    if (sprite->name.empty()) sprite->name = file.path.stem();
+    if (sprite->name.empty()) sprite->name = file.Stem();
     return sprite;
 }
 

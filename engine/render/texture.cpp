@@ -18,10 +18,10 @@ Texture::Texture(Picture picture) : Texture(picture.size) {
 }
 
 Asset<Texture> Texture::Load(const AssetFile& file) {
-    if (file.path.extension() == ".asset") return file.catalogue.Load<RenderTexture>(file.address);
+    if (file.Extension() == ".asset") return file.catalogue.Load<RenderTexture>(file.address);
 
     auto texture = MakeAsset<Texture>(Picture::Decode(file.Bytes(), file.address));
-    texture->name = file.path.stem();
+    texture->name = file.Stem();
     return texture;
 }
 
@@ -76,7 +76,7 @@ void Texture::NoteUploaded() {
 
 Asset<RenderTexture> RenderTexture::Load(const AssetFile& file) {
     auto texture = MakeAsset<RenderTexture>(file.Json()["size"].As<Vector2Int>());
-    texture->name = file.path.stem();
+    texture->name = file.Stem();
     return texture;
 }
 
