@@ -48,7 +48,9 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->capture_default_str();
 
     const auto setServer = [&options](const std::string& text) { options.server = ParseServer(text); };
-    parser.add_option_function<std::string>("--server", setServer, "The server to play on, as it prints it; needed for co-op")
+    parser
+        .add_option_function<std::string>("--server", setServer,
+                                          "The server to play on, as it prints it; needed for co-op")
         ->type_name("URL");
 
     const auto setSize = [&options](const std::string& text) { options.windowSize = ParseWindowSize(text); };

@@ -61,7 +61,8 @@ private:
     }
 
     static Reply AwaitSuccess(const Player& player) {
-        for (const auto limit = SteadyClock::now() + 30s; SteadyClock::now() < limit; std::this_thread::sleep_for(50us)) {
+        for (const auto limit = SteadyClock::now() + 30s; SteadyClock::now() < limit;
+             std::this_thread::sleep_for(50us)) {
             if (const auto failure = player.link->Failure()) throw std::runtime_error(*failure);
             const auto bytes = player.link->Receive();
             const auto message = bytes ? DecodeServerMessage(*bytes) : std::nullopt;
@@ -83,7 +84,8 @@ void SignedInSockets(benchmark::State& state) {
     for (auto _ : state) {
         const Crowd crowd(state.range(0));
         state.counters["server_peak_MB"] = crowd.ServerPeakMegabytes();
-        state.counters["dropped"] = std::ranges::count_if(crowd.players, [](auto& p) { return bool(p.link->Failure()); });
+        state.counters["dropped"] =
+            std::ranges::count_if(crowd.players, [](auto& p) { return bool(p.link->Failure()); });
     }
 }
 BENCHMARK(SignedInSockets)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

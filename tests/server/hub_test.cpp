@@ -42,7 +42,9 @@ protected:
         return caller;
     }
 
-    void Send(const Caller& from, const ClientMessage& message) { hub.Receive(from.session, EncodeClientMessage(message), now); }
+    void Send(const Caller& from, const ClientMessage& message) {
+        hub.Receive(from.session, EncodeClientMessage(message), now);
+    }
 
     Reply Ask(const Caller& from, const Call& call) {
         from.Take();
@@ -232,7 +234,8 @@ TEST_F(HubTest, FloodsAreRefusedThenClosed) {
     now += 1s;
     EXPECT_EQ(Do(guest, FindLobbies{}), Result::Success);
 
-    for (int sent = 0; sent < 2000; ++sent) Send(guest, PeerMessage{.peer = host.id, .socket = "G", .data = Bytes(1170)});
+    for (int sent = 0; sent < 2000; ++sent)
+        Send(guest, PeerMessage{.peer = host.id, .socket = "G", .data = Bytes(1170)});
     EXPECT_TRUE(guest.outlet->isClosed);
 
     for (int account = 0; account < 20; ++account) EXPECT_TRUE(SignedIn("farm").id.IsValid());

@@ -19,9 +19,10 @@ using testing::StartsWith;
 class RawPlayer {
 public:
     explicit RawPlayer(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
-        socket.Write(fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-                                 "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
-                                 SocketPath));
+        socket.Write(
+            fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                        "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                        SocketPath));
         EXPECT_THAT(socket.ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
         id = Ask(SignIn{.credential = {.token = RandomHex(32)}, .createAccount = true}).user;
     }

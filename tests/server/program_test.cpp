@@ -48,7 +48,8 @@ protected:
     std::string Meet(Client& host, Client& guest) {
         Do(host.Lobbies(), &Lobbies::Create, LobbySettings{});
         const auto id = host.Lobbies().Joined()->lobbyId;
-        Do(host.Lobbies(), &Lobbies::Update, id, LobbyModification{.attributes = {{"HAS_PASSWORD", "1"}, {"PASSWORD", "7"}}});
+        Do(host.Lobbies(), &Lobbies::Update, id,
+           LobbyModification{.attributes = {{"HAS_PASSWORD", "1"}, {"PASSWORD", "7"}}});
         EXPECT_EQ(Do(guest.Lobbies(), &Lobbies::Join, id, "8"), Result::WrongPassword);
         EXPECT_EQ(Do(guest.Lobbies(), &Lobbies::Join, id, "7"), Result::Success);
         return id;
@@ -63,7 +64,8 @@ TEST_F(ServerProgram, RelaysInOrderAndStopsCleanlyWithPlayersConnected) {
     auto& host = SignedIn("host");
     auto& guest = SignedIn("guest");
     Meet(host, guest);
-    ASSERT_TRUE(TickUntil([&] { return host.Peers().AcceptConnection({guest.LocalUserId(), "GAME"}) == Result::Success; }));
+    ASSERT_TRUE(
+        TickUntil([&] { return host.Peers().AcceptConnection({guest.LocalUserId(), "GAME"}) == Result::Success; }));
 
     for (std::uint8_t n = 0; n < 200; ++n) {
         guest.Peers().Send({host.LocalUserId(), "GAME"}, 1, std::vector(1170, n), PacketReliability::ReliableOrdered);

@@ -14,8 +14,9 @@ TEST(ServerAddress, ReadsBackWhatItWrites) {
 }
 
 TEST(ServerAddress, RefusesWhatWouldBeUnsafeOrUnclear) {
-    for (const auto* text : {"example.invalid", "http://example.invalid", "http://127.0.0.1@example.invalid", "https://",
-                             "https://a:", "https://a:65536", "https://a:1/path", "https://a#short", "https://[::1"}) {
+    for (const auto* text :
+         {"example.invalid", "http://example.invalid", "http://127.0.0.1@example.invalid", "https://",
+          "https://a:", "https://a:65536", "https://a:1/path", "https://a#short", "https://[::1"}) {
         EXPECT_FALSE(ServerAddress::Parse(text)) << text;
     }
 }

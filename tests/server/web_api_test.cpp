@@ -54,8 +54,14 @@ TEST_F(WebApiTest, TheDeveloperCheckDoesNotRepeatTheId) {
 }
 
 TEST_F(WebApiTest, BadBodiesAndMethodsAreRefused) {
-    const std::string bodies[] = {"", "[]", "{", R"({"userId":7})", R"({"userId":""})", "{\"userId\":\"\xFF\"}",
-                                  json{{"userId", std::string(129, 'x')}}.dump(), std::string(4000, '[')};
+    const std::string bodies[] = {"",
+                                  "[]",
+                                  "{",
+                                  R"({"userId":7})",
+                                  R"({"userId":""})",
+                                  "{\"userId\":\"\xFF\"}",
+                                  json{{"userId", std::string(129, 'x')}}.dump(),
+                                  std::string(4000, '[')};
     for (const auto* script : {"get_app_version", "receive_user", "check_dev_user"}) {
         for (const auto& body : bodies) EXPECT_EQ(Post(script, body).status, 400) << script << body;
     }
@@ -64,7 +70,9 @@ TEST_F(WebApiTest, BadBodiesAndMethodsAreRefused) {
 
 TEST_F(WebApiTest, MaintenancesComeFromTheOperatorsFileByStatus) {
     const auto page = [&](const std::string& name) { return Get("/api/v2/scheduled-maintenances/" + name + ".json"); };
-    const auto listed = [&](const std::string& name) { return json::parse(page(name).json).at("scheduled_maintenances"); };
+    const auto listed = [&](const std::string& name) {
+        return json::parse(page(name).json).at("scheduled_maintenances");
+    };
     EXPECT_EQ(listed("active"), json::array());
 
     const json now{{"status", "in_progress"}, {"name", "Now"}};

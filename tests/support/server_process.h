@@ -22,7 +22,8 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataDir, std::vector<std::string> options = {},
                            std::uint16_t port = 0) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-server");
-        options.insert(options.begin(), {program, "--data-dir", dataDir, "--listen", "127.0.0.1:" + std::to_string(port)});
+        options.insert(options.begin(),
+                       {program, "--data-dir", dataDir, "--listen", "127.0.0.1:" + std::to_string(port)});
         const auto line = SpawnAndReadLine(options);
 
         const std::string_view greeting = "listening on ";
