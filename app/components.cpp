@@ -1,12 +1,14 @@
 #include "app/components.h"
 
 #include "framework/core/components.h"
+#include "framework/online/components.h"
 #include "framework/p2p/components.h"
 
 namespace orvale {
 
 void RegisterComponents() {
     RegisterCoreComponents();
+    RegisterOnlineComponents();
     RegisterP2PComponents();
 }
 

@@ -40,6 +40,10 @@ void Client::Tick(Clock::time_point now) {
     _session->Tick(now);
 }
 
+bool Client::IsServerReachable() const {
+    return _session->IsUp();
+}
+
 bool Client::HasCallsInFlight() const {
     return _session->HasCallsInFlight();
 }

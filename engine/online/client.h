@@ -48,6 +48,9 @@ public:
     void Tick(Clock::time_point now = Clock::now());
     bool HasCallsInFlight() const;
 
+    /// False from the moment the link breaks until it is back: what "offline" means to a player in a lobby.
+    bool IsServerReachable() const;
+
     void SetVerbosity(Verbosity verbosity);
 
 private:
