@@ -3,6 +3,8 @@
 #include "framework/core/components.h"
 #include "framework/online/components.h"
 #include "framework/p2p/components.h"
+#include "framework/presentation/post_effects/components.h"
+#include "game/effects/components.h"
 
 namespace orvale {
 
@@ -10,6 +12,8 @@ void RegisterComponents() {
     RegisterCoreComponents();
     RegisterOnlineComponents();
     RegisterP2PComponents();
+    RegisterPostEffectComponents();
+    RegisterEffectComponents();
 }
 
 }  // namespace orvale

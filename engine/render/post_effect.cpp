@@ -19,8 +19,8 @@ PostEffectRegistry::Reader PostEffectRegistry::Find(std::string_view name) {
     return found == Readers().end() ? nullptr : found->second;
 }
 
-void PostEffectRegistry::Add(std::string name, Reader reader) {
-    Readers().emplace(std::move(name), reader);
+void PostEffectRegistry::Add(const std::string& typeName, Reader reader) {
+    Readers().emplace(typeName.substr(typeName.rfind(':') + 1), reader);
 }
 
 Asset<PostProcessProfile> PostProcessProfile::Load(const AssetFile& file) {
@@ -40,6 +40,13 @@ PostEffect* PostProcessProfile::Find(const std::type_info& type) const {
         if (typeid(effect) == type) return &effect;
     }
     return nullptr;
+}
+
+void PostProcessVolume::OnCreate() {
+    if (!profile) return;
+    const auto shared = std::exchange(profile, MakeAsset<PostProcessProfile>());
+    profile->name = shared->name;
+    for (const auto& effect : shared->effects) profile->effects.push_back(effect->Clone());
 }
 
 std::vector<const PostEffect*> PostProcessVolume::ActiveEffects() {

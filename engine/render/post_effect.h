@@ -16,6 +16,8 @@ class PostEffect {
 public:
     virtual ~PostEffect() = default;
 
+    virtual std::unique_ptr<PostEffect> Clone() const = 0;
+
     /// Whether the effect changes the picture as it is set now.
     virtual bool IsActive() const { return active; }
 
@@ -28,7 +30,8 @@ public:
     ORVALE_RECORD(PostEffect, active)
 };
 
-/// The effect classes that profiles can name. Like the `ComponentRegistry`, it is filled before anything loads.
+/// The effect classes that profiles can name, without their namespace. Like the `ComponentRegistry`, it is filled
+/// before anything loads.
 class PostEffectRegistry {
 public:
     using Reader = std::unique_ptr<PostEffect> (*)(const DataNode& fields);
@@ -46,11 +49,10 @@ private:
         return std::make_unique<T>(fields.As<T>());
     }
 
-    static void Add(std::string name, Reader reader);
+    static void Add(const std::string& typeName, Reader reader);
 };
 
 /// Effects in the order they are applied: `{"Vignette": {"active": false, "intensity": 0.3}, ...}`.
-/// What the game changes in a profile is shared by all who hold it, and lasts until the last of them lets go.
 struct PostProcessProfile {
     std::string name;
     std::vector<std::unique_ptr<PostEffect>> effects;
@@ -67,12 +69,16 @@ struct PostProcessProfile {
 };
 
 /// Gives its profile to every camera that asks for post-processing. Of several volumes, the newest holds.
+/// It starts with a copy of the profile that it was given, so that what a scene changes ends with the scene.
 class PostProcessVolume : public Component {
 public:
     /// The effects that are to be drawn now, in order.
     static std::vector<const PostEffect*> ActiveEffects();
 
     Asset<PostProcessProfile> profile;
+
+private:
+    void OnCreate() override;
 
     ORVALE_FIELDS(PostProcessVolume, Component, profile)
 };

@@ -30,6 +30,7 @@ struct Sketch : Drawable {
 
 struct NamedEffect : PostEffect {
     NamedEffect(std::string shader, float amount) : shader(std::move(shader)), amount(amount) {}
+    std::unique_ptr<PostEffect> Clone() const override { return std::make_unique<NamedEffect>(*this); }
     std::string_view ShaderName() const override { return shader; }
     void WriteProperties(PropertyBlock& properties) const override { properties.SetFloat("_Amount", amount); }
 
