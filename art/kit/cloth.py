@@ -1,20 +1,11 @@
 """Cloth that hangs, lies in heaps or is thrown over things."""
 
-from functools import cache
-
 import numpy as np
 
 from . import materials as m
-from .geometry import group, unit
-from .noise import chance, step, waves
+from .geometry import group
+from .noise import step, waves
 from .shapes import grid, pillow, surface, tube
-
-# The two ends of every thread of a woven grid, in sets that share no point.
-_THREADS = [
-    ends
-    for a, b in ((np.s_[0:-1:2], np.s_[1::2]), (np.s_[1:-1:2], np.s_[2::2]))
-    for ends in ((np.s_[a, :], np.s_[b, :]), (np.s_[:, a], np.s_[:, b]))
-]
 
 
 def hanging(width, height, material=m.COTTON, folds=0.03, seed=0, wavelength=0.22):
@@ -64,38 +55,12 @@ def quilt(width, length, material, bulges=(), seed=0, thickness=0.09):
     return pillow((width, length, thickness), material, seed, wrinkle=0.014).warped(swell)
 
 
-@cache
-def drape(size, obstacles, material=m.SHROUD, seed=0, cells=56):
-    """A round sheet let fall on `obstacles`, a tuple of spheres (x, y, z, radius), and held at the highest of them."""
-    spheres = np.array(obstacles, float)
-    peak = spheres[np.argmax(spheres[:, 2] + spheres[:, 3])]
-    u, v = grid(cells, cells)
-    x, y = 2 * u - 1, 2 * v - 1
-    flat = np.stack([x * np.sqrt(1 - 0.5 * y**2), y * np.sqrt(1 - 0.5 * x**2)], -1) * size / 2
-    threads = [(a, b, np.linalg.norm(flat[b] - flat[a], axis=-1, keepdims=True)) for a, b in _THREADS]
-    points = np.dstack([flat + peak[:2], peak[2] + peak[3] - 0.01 + chance("drape", seed).normal(0, 0.003, u.shape)])
-    held, start, previous = np.hypot(flat[..., 0], flat[..., 1]) < size / cells, points.copy(), points.copy()
-    for _ in range(260):
-        points, previous = points + (points - previous) * 0.96 - (0, 0, 0.0005), points
-        for _ in range(5):
-            _keep_weave(points, threads)
-            points[held] = start[held]
-        for *centre, radius in spheres:
-            offset = points - centre
-            inside = (offset**2).sum(-1) < radius**2
-            points[inside] = centre + unit(offset[inside]) * radius
-        points[..., 2] = np.maximum(points[..., 2], 0.01)
-    return surface(_refined(_refined(points).swapaxes(0, 1)), material)
-
-
-def _keep_weave(points, threads):
-    for a, b, length in threads:
-        pull = points[b] - points[a]
-        pull *= 0.5 - 0.5 * length / np.maximum(np.linalg.norm(pull, axis=-1, keepdims=True), 1e-6)
-        points[a] += pull
-        points[b] -= pull
-
-
-def _refined(rows):
-    cuts = np.stack([0.75 * rows[:-1] + 0.25 * rows[1:], 0.25 * rows[:-1] + 0.75 * rows[1:]], 1)
-    return cuts.reshape(-1, *rows.shape[1:])
+def dust_sheet(width, depth, height, material=m.SHROUD, seed=0):
+    """A sheet thrown over a box of that size."""
+    u, v = grid(30, 160)
+    around = np.stack([np.cos(u * 2 * np.pi), np.sin(u * 2 * np.pi)], -1)
+    outline = np.sign(around) * np.abs(around) ** 0.3 * (width / 2, depth / 2)
+    fall = np.clip((v - 0.25) / 0.7, 0, 1)
+    folds = fall**0.7 * (0.03 + 0.09 * np.abs(waves(outline, 0.35, seed))) + 0.08 * step(0.93, 1, v)
+    xy = outline * np.minimum(v / 0.25, 1)[..., None] + around * folds[..., None]
+    return surface(np.dstack([xy, 0.012 + height * (1 - fall) + 0.006 * waves(xy, 0.3, seed)]), material)

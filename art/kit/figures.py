@@ -5,7 +5,6 @@ from functools import cache
 
 import numpy as np
 
-from . import cloth
 from . import materials as m
 from .geometry import group, rotation, unit
 from .noise import chance, step, waves
@@ -232,9 +231,21 @@ def severed_head(nod=(0, 0, 0), length=0.5, veil=0.5, gape=0.6, floor=None):
 
 def shrouded(height=1.6, material=m.SHROUD, seed=0):
     """Someone standing or, when `height` is about 0.9, sitting under a sheet."""
-    body = [(0, -0.05, height - 0.105, 0.105), (0, -0.03, height - 0.18, 0.085)]
-    body += [(x, 0, height - z, 0.105) for x in (-0.12, 0, 0.12) for z in (0.36, 0.5, 0.64)]
-    return cloth.drape(1.9 * height, tuple(body), material, seed, cells=72)
+    hem = 0.3 if height > 1.2 else 0.42
+    drop, lean, width, depth, folds = np.array([
+        (0.0, -0.11, 0.03, 1.1, 0), (0.012, -0.11, 0.08, 1.1, 0), (0.09, -0.1, 0.108, 1.15, 0.02),
+        (0.21, -0.07, 0.1, 1.3, 0.14), (0.27, -0.04, 0.2, 0.7, 0.08), (0.36, -0.03, 0.235, 0.65, 0.12),
+        (0.62, -0.03, 0.235, 0.75, 0.26), (height - 0.06, -0.06, hem - 0.04, 0.95, 0.36), (height - 0.01, -0.06, hem + 0.05, 1, 0.4),
+    ]).T  # fmt: skip
+    sheet = tube(np.stack([0 * drop, 0 * drop, height - drop], 1), width, material, 2, 110, depth, folds, seed)
+    bowed = sheet.warped(lambda p: p + np.outer(np.interp(height - p[:, 2], drop, lean), (0, 1, 0)))
+
+    def soaked(p):
+        eyes = np.hypot((np.abs(p[:, 0]) - 0.036) / 0.03, (height - 0.125 - p[:, 2]) / 0.04)
+        mouth = np.hypot(p[:, 0] / 0.035, (height - 0.22 - p[:, 2]) / 0.06)
+        return 1 - 0.85 * step(1.3, 0.4, np.minimum(eyes, mouth)) * (p[:, 1] < -0.13)
+
+    return bowed.shaded(soaked)
 
 
 def shadow_of(shape):
