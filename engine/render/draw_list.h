@@ -66,6 +66,9 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
     void Clear();
 
+    /// The pixels that the list will be drawn on, for what wants to fit itself to them.
+    Vector2Int targetSize{1920, 1080};
+
 private:
     Batch& BatchFor(const Paint& paint, const std::optional<Rect>& clip);
     Rect ToTarget(const Rect& rect) const;

@@ -45,6 +45,7 @@ public:
         }
         // Each camera clears the screen, so only the last can be seen.
         if (hasScreenCamera) DrawStack(*cameras.back(), screen);
+        _list.targetSize = screen.area.Size();
         DrawOverlay(_list);
         Flush(screen);
 
@@ -74,6 +75,7 @@ private:
 
         Target current = lastProcessed ? Target::Whole(_post.Borrow(target.area.Size())) : target;
         device.Clear(current, base.targetTexture ? base.backgroundColor : base.backgroundColor.WithAlpha(1));
+        _list.targetSize = target.area.Size();
         for (const Camera* camera : cameras) {
             camera->Draw(_list);
             Flush(current);

@@ -4,6 +4,7 @@
 #include "engine/audio/components.h"
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
+#include "engine/ui/components.h"
 
 namespace orvale {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace orvale

@@ -33,6 +33,22 @@ std::string ToUtf8(std::u16string_view units) {
     return Encode({units.data(), static_cast<int32_t>(units.size())});
 }
 
+std::u32string ToCodePoints(std::string_view text) {
+    const auto units = icu::UnicodeString::fromUTF8(text);
+    std::u32string codePoints;
+    for (int32_t index = 0; index < units.length(); index = units.moveIndex32(index, 1)) {
+        codePoints += static_cast<char32_t>(units.char32At(index));
+    }
+    return codePoints;
+}
+
+std::string FromCodePoints(std::u32string_view codePoints) {
+    icu::UnicodeString units;
+    for (const char32_t codePoint : codePoints) units.append(static_cast<UChar32>(codePoint));
+    std::string text;
+    return units.toUTF8String(text);
+}
+
 std::string Repair(std::string_view bytes) {
     return Encode(Decode(bytes));
 }

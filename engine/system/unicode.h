@@ -9,6 +9,8 @@ namespace orvale::Unicode {
 
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
+std::u32string ToCodePoints(std::string_view text);
+std::string FromCodePoints(std::u32string_view codePoints);
 
 /// Well-formed text from any bytes.
 std::string Repair(std::string_view bytes);
