@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "framework/core/components.h"
+#include "framework/media/components.h"
 #include "framework/online/components.h"
 #include "framework/p2p/components.h"
 #include "framework/presentation/post_effects/components.h"
@@ -10,6 +11,7 @@ namespace orvale {
 
 void RegisterComponents() {
     RegisterCoreComponents();
+    RegisterMediaComponents();
     RegisterOnlineComponents();
     RegisterP2PComponents();
     RegisterPostEffectComponents();
