@@ -1,10 +1,14 @@
 #include "framework/core/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/core/diagnostics/measurement_viwe.h"
 #include "framework/core/diagnostics/view_fps.h"
+#include "framework/core/input/click_event_manager.h"
 #include "framework/core/input/key_event_manager.h"
 #include "framework/core/network/network_manager.h"
+#include "framework/core/screen/banner_size_fitter.h"
 #include "framework/core/screen/camera_size_adjuster.h"
+#include "framework/core/screen/safe_area_adjusters.h"
 #include "framework/core/screen/screen_tint.h"
 #include "framework/core/tools/collider_group.h"
 
@@ -13,6 +17,8 @@ namespace orvale {
 void RegisterCoreComponents() {
     ComponentRegistry::Add<KeyEventManager, NetworkManager, ViewFps, ColliderGroup, ColliderInfo>();
     ComponentRegistry::Add<CameraSizeAdjuster, ScreenTint>();
+    ComponentRegistry::Add<ClickEventManager, MeasurementViwe>();
+    ComponentRegistry::Add<SafeAreaAdjusterForOneSide, SafeAreaAdjusterForPanel, OverlaySafeArea, BannerSizeFitter>();
 }
 
 }  // namespace orvale

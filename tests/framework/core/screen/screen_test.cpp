@@ -1,4 +1,6 @@
+#include "engine/system/device.h"
 #include "framework/core/components.h"
+#include "framework/core/screen/banner_size_fitter.h"
 #include "framework/core/screen/camera_size_adjuster.h"
 #include "framework/core/screen/screen_data.h"
 #include "tests/support/engine_test.h"
@@ -9,6 +11,11 @@ namespace {
 struct ScreenTest : EngineTest {
     ScreenTest() { RegisterCoreComponents(); }
 };
+
+Vector4 AnchorsOf(const Ref<SceneObject>& object) {
+    const Anchors anchors = RectTransform::Of(object)->GetAnchors();
+    return {anchors.min, anchors.max};
+}
 
 TEST_F(ScreenTest, AspectClassesIncludeTheirLowerBounds) {
     using enum AspectType;
@@ -36,6 +43,53 @@ TEST_F(ScreenTest, CameraWidensOnlyWhenTheBaseAspectWouldBeCut) {
     const auto camera = fit(R"({"orthographic": false})", R"({"baseAspectRatio": [32, 9], "baseCameraFOV": 90})");
     EXPECT_NEAR(camera->fieldOfView, 126.87f, 0.01f);
     EXPECT_EQ(camera->GetComponent<CameraSizeAdjuster>()->GetBaseAspectViewportRect(), (Rect{0, 0.25f, 1, 0.5f}));
+}
+
+TEST_F(ScreenTest, AdjustersKeepToTheSafeAreaOfTheFirstSnapshot) {
+    Screen::Instance().safeArea = {240, 135, 1200, 675};
+    const Vector4 untouched{0.5f};
+    const std::tuple<std::string_view, std::string_view, Vector4, Vector4> cases[] = {
+        {"OneSide", R"("safeAreaAlignment": "Left")", {0.125f, 0.5f, 1, 0.5f}, {-0.125f, 0.5f, 0.125f, 0.5f}},
+        {"OneSide", R"("safeAreaAlignment": "Right")", {0, 0.5f, 0.75f, 0.5f}, {0.75f, 0.5f, 1.25f, 0.5f}},
+        {"Panel", R"("isBackExpansion": true)", {0.125f, 0.125f, 0.75f, 0.75f}, untouched},
+        {"Panel",
+         R"("SafeAreaMode": "Vertical", "backSafeAreaMode": "Vertical")",
+         {0.5f, 0.125f, 0.5f, 0.75f},
+         {0.125f, 0, 0.75f, 1}},
+        {"Panel",
+         R"("SafeAreaMode": "None", "backSafeAreaMode": "Horizontal", "isBackExpansion": true)",
+         untouched,
+         {0, -0.1f, 1, 1.1f}},
+        {"Panel",
+         R"("SafeAreaMode": "Horizontal", "backSafeAreaMode": "Both")",
+         {0.125f, 0.5f, 0.75f, 0.5f},
+         {0, 0, 1, 1}},
+    };
+    for (const auto& [kind, fields, panel, back] : cases) {
+        const auto root = Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [
+            {{"name": "Panel", "components": {{"RectTransform": {{}}, "SafeAreaAdjusterFor{}": {{"backImage": "Back", {}}}}}}},
+            {{"name": "Back", "components": {{"RectTransform": {{}}}}}}]}})",
+                                            kind, fields));
+        EXPECT_EQ(AnchorsOf(root->Find("Panel")), panel) << fields;
+        EXPECT_EQ(AnchorsOf(root->Find("Back")), back) << fields;
+        Screen::Instance().safeArea = {};
+    }
+}
+
+TEST_F(ScreenTest, OverlayCoversTheSafeAreaAndOnlyPhonesMakeRoomForABanner) {
+    Screen::Instance().safeArea = {240, 135, 1200, 675};
+    const auto root = Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Overlay", "components": {"RectTransform": {"position": [5, 5], "size": [9, 9]}, "OverlaySafeArea": {}}},
+        {"name": "Bar", "components": {"RectTransform": {"anchor": "stretch"},
+                                       "BannerSizeFitter": {"canvas": "/", "rect": "."}}}]})");
+    Step();
+    const auto bar = RectTransform::Of(root->Find("Bar"));
+    EXPECT_EQ(RectTransform::Of(root->Find("Overlay"))->ScreenRect(), Screen::Instance().safeArea);
+    EXPECT_EQ(bar->ScreenRect(), (Rect{0, 10, 1920, 1070}));
+
+    Device::Instance().isDesktop = false;
+    bar->GetComponent<BannerSizeFitter>()->ExecuteFitterCall();
+    EXPECT_EQ(bar->ScreenRect(), (Rect{0, 100, 1920, 980}));
 }
 
 }  // namespace
