@@ -184,6 +184,10 @@ class _Shader:
 
     def build(self, material):
         pattern = self._node("TexImage", image=self._load_image(material.texture))
+        if _only_darkens(material):
+            tint = self._multiply(pattern[1], (1, 1, 1, 1), self._node("Gamma", {0: pattern[0], 1: 0.25})[0])
+            self._node("OutputMaterial", {0: self._node("BsdfTransparent", {0: tint})[0]})
+            return
         colour = self._multiply(1.0, pattern[0], self._node("Attribute", attribute_name="tint")[0])
         if material.grime:
             colour = self._multiply(material.grime, colour, self._grime())
@@ -192,7 +196,8 @@ class _Shader:
             shader = self._node("AddShader", {0: shader, 1: self._node("Emission", {0: colour, 1: material.glow})[0]})[0]
         opacity = material.opacity
         if material.texture.pixels[..., 3].min() < 255:
-            opacity = self._node("Math", {0: pattern[1], 1: opacity}, operation="MULTIPLY")[0]
+            solidity = opacity * (2 if material.gloss else 1)
+            opacity = self._node("Math", {0: pattern[1], 1: solidity}, operation="MULTIPLY", use_clamp=True)[0]
         if opacity != 1:
             shader = self._mix(opacity, self._node("BsdfTransparent")[0], shader)
         self._node("OutputMaterial", {0: shader})
@@ -236,6 +241,12 @@ class _Shader:
             else:
                 node.inputs[socket].default_value = value
         return node.outputs
+
+
+def _only_darkens(material):
+    """A dry, dark stain is rendered as a filter: a half-transparent surface would speckle what lies under it."""
+    pixels = material.texture.pixels
+    return material.is_picture and not material.gloss and pixels[..., 3].min() == 0 and pixels[..., :3].max() < 64
 
 
 def _aim(placed, position, target, roll=0.0):

@@ -200,6 +200,13 @@ def stain(colour="#1d150d", seed=0, strength=0.85, drips=False):
 
 
 @texture
+def smudge(colour="#0c0a08", seed=0):
+    """Soot or damp with no edge to it."""
+    cloud = step(0.5, 0.05, np.hypot(_X - 0.5, _Y - 0.5))
+    return decal(colour, cloud * (0.9 + 0.25 * field(SIZE, seed, 5, 120, 1.1, stretch=4).T))
+
+
+@texture
 def damp_figure(colour="#15110b", seed=0):
     """A stain that has taken the shape of someone lying or standing, for a sheet about half as wide as it is long."""
 
