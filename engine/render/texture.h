@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/base/event.h"
 #include "engine/maths/rect.h"
 #include "engine/render/picture.h"
 
@@ -63,6 +64,9 @@ public:
 
     /// Called by the renderer once it has its copy.
     void NoteUploaded();
+
+    /// Raised each time a renderer is about to draw with it: the moment for a film to show its frame.
+    Event<> onUse;
 
     std::string name;
     bool repeats = false;

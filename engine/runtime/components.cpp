@@ -5,6 +5,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
+#include "engine/video/components.h"
 
 namespace orvale {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     RegisterSceneComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    RegisterVideoComponents();
     RegisterRenderComponents();
     RegisterUiComponents();
 }

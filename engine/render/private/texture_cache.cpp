@@ -5,6 +5,7 @@
 namespace orvale {
 
 void TextureCache::Bind(const Asset<Texture>& texture, bool isShrunk) {
+    texture->onUse.Raise();
     Copy& copy = BindCopy(texture);
     // The smaller levels of a glyph atlas would run neighbours together.
     const bool usesMipmaps = isShrunk && texture->Format() != PixelFormat::Alpha;

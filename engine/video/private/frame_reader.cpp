@@ -1,0 +1,67 @@
+#include "engine/video/private/frame_reader.h"
+
+#include <limits>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+namespace orvale {
+namespace {
+
+constexpr double Never = std::numeric_limits<double>::infinity();
+
+/// Beyond this many seconds, seeking is likely to be quicker than decoding all that lies between.
+constexpr double LongestRunUp = 1;
+
+bool HasAlpha(const AVFrame& frame) {
+    return av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format))->flags & AV_PIX_FMT_FLAG_ALPHA;
+}
+
+}  // namespace
+
+FilmFrame FrameReader::Read(double seconds) {
+    if (!_next || !FilmSpan{0, LongestRunUp}.Holds(seconds - _decoder.TimeOf(*_next))) {
+        _decoder.Seek(seconds);
+        _next = Decode();
+        if (!_next) _decoder.Fail("the film has no frames");
+    }
+    Frame frame;
+    do frame = std::exchange(_next, Decode());
+    while (_next && _decoder.TimeOf(*_next) <= seconds);
+
+    return {Convert(*frame),
+            HasAlpha(*frame) ? PixelFormat::Rgba : PixelFormat::Rgbx,
+            {std::min(_decoder.TimeOf(*frame), seconds), _next ? _decoder.TimeOf(*_next) : Never}};
+}
+
+FrameReader::Frame FrameReader::Decode() {
+    const AVFrame* frame = _decoder.NextFrame();
+    return Frame(frame ? av_frame_clone(frame) : nullptr);
+}
+
+Picture FrameReader::Convert(const AVFrame& frame) {
+    if (std::max(frame.width, frame.height) > Picture::LongestSide) _decoder.Fail("the film is too large");
+
+    // Accurate rounding, because a film is laid over a still of the same dark room and must not show as a change.
+    _converter.reset(sws_getCachedContext(
+        _converter.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+        frame.height, AV_PIX_FMT_RGBA, SWS_POINT | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+    if (!_converter) _decoder.Fail("the film's pixel format is not supported");
+    constexpr int Neutral = 1 << 16;
+    const int* colors = sws_getCoefficients(frame.colorspace);
+    sws_setColorspaceDetails(_converter.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, Neutral,
+                             Neutral);
+
+    // The converter may write a little past the last row.
+    constexpr size_t Overrun = 256;
+    const int rowBytes[4] = {frame.width * Picture::Channels};
+    const size_t byteCount = static_cast<size_t>(rowBytes[0]) * frame.height;
+    Picture picture{{frame.width, frame.height}, std::vector<uint8_t>(byteCount + Overrun)};
+    uint8_t* const planes[4] = {picture.pixels.data()};
+    _decoder.Check(sws_scale(_converter.get(), frame.data, frame.linesize, 0, frame.height, planes, rowBytes));
+    picture.pixels.resize(byteCount);
+    return picture;
+}
+
+}  // namespace orvale
