@@ -2,11 +2,18 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/media/audio/audio_manager.h"
+#include "framework/media/camera/camera_fitting.h"
+#include "framework/media/camera/camera_manager.h"
+#include "framework/media/camera/camera_register.h"
+#include "framework/media/camera/camera_shake.h"
+#include "framework/media/camera/scene_object_position_fitter.h"
 
 namespace orvale {
 
 void RegisterMediaComponents() {
     ComponentRegistry::Add<AudioManager>();
+    ComponentRegistry::Add<CameraManager, CameraRegister, CameraShake, CameraOrthographicSizeController,
+                           CameraPerspectiveFOVController, SceneObjectPositionFitter>();
 }
 
 }  // namespace orvale
