@@ -61,7 +61,7 @@ public:
     }
 
     RenderStats stats;
-    Device device{stats};
+    GraphicsDevice device{stats};
 
 private:
     /// Post effects are applied once, after the last camera of the stack that asks for them.

@@ -50,7 +50,7 @@ void Stream(GLenum binding, GLuint buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-Device::Device(RenderStats& stats) : _stats(stats) {
+GraphicsDevice::GraphicsDevice(RenderStats& stats) : _stats(stats) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     DescribeAttribute(0, 4, offsetof(DrawList::ClipVertex, position));
@@ -64,7 +64,7 @@ Device::Device(RenderStats& stats) : _stats(stats) {
     _fullScreen.Add(screen, Matrix(1), {});
 }
 
-const Asset<Shader>& Device::FindShader(std::string_view name) {
+const Asset<Shader>& GraphicsDevice::FindShader(std::string_view name) {
     if (const auto known = _shaders.find(name); known != _shaders.end()) return known->second;
 
     const auto& [key, shader] = *_shaders.emplace(name, Shader::Find(std::string(name))).first;
@@ -72,19 +72,19 @@ const Asset<Shader>& Device::FindShader(std::string_view name) {
     return shader;
 }
 
-const Program& Device::ProgramFor(const std::string& key, auto&& makeSource) {
+const Program& GraphicsDevice::ProgramFor(const std::string& key, auto&& makeSource) {
     if (const auto known = _programs.find(key); known != _programs.end()) return known->second;
     ++_stats.shadersCompiled;
     return _programs.try_emplace(key, makeSource()).first->second;
 }
 
-void Device::Clear(const Target& target, Color color) {
+void GraphicsDevice::Clear(const Target& target, Color color) {
     Bind(target);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Draw(const DrawList& list, const Target& target) {
+void GraphicsDevice::Draw(const DrawList& list, const Target& target) {
     if (list.Batches().empty()) return;
     Bind(target);
     Upload(list);
@@ -94,8 +94,8 @@ void Device::Draw(const DrawList& list, const Target& target) {
     }
 }
 
-bool Device::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
-                      const Asset<Texture>& source, const Target& target) {
+bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
+                              const Asset<Texture>& source, const Target& target) {
     std::string key;
     for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
     const Program& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
@@ -111,11 +111,11 @@ bool Device::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBloc
     return true;
 }
 
-void Device::Copy(const Asset<Texture>& source, const Target& target) {
+void GraphicsDevice::Copy(const Asset<Texture>& source, const Target& target) {
     DrawPass({}, {}, source, target);
 }
 
-Picture Device::Read(const Target& target) {
+Picture GraphicsDevice::Read(const Target& target) {
     Bind(target);
     const Vector2Int corner = target.area.Min();
     const Vector2Int size = target.area.Size();
@@ -127,19 +127,19 @@ Picture Device::Read(const Target& target) {
     return picture;
 }
 
-void Device::Bind(const Target& target) {
+void GraphicsDevice::Bind(const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? _textures.DrawInto(target.texture) : 0);
     SetArea(glViewport, target.area);
     SetArea(glScissor, target.area);
 }
 
-void Device::Upload(const DrawList& list) {
+void GraphicsDevice::Upload(const DrawList& list) {
     glBindVertexArray(_layout);
     Stream(GL_ARRAY_BUFFER, _vertices, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices());
 }
 
-void Device::DrawBatch(const DrawList::Batch& batch, const Target& target) {
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Target& target) {
     const Material* material = batch.material.Get();
     const Shader* shader = (material ? material->GetShader() : FindShader("Sprites/Default")).Get();
     if (!shader) return;
@@ -162,21 +162,21 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Target& target) {
     DrawTriangles(batch);
 }
 
-void Device::DrawTriangles(const DrawList::Batch& batch) {
+void GraphicsDevice::DrawTriangles(const DrawList::Batch& batch) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     ++_stats.drawCalls;
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
 }
 
-void Device::SetBuiltIns(const Asset<Texture>& texture, const Target& target) {
+void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const Target& target) {
     _builtIns.SetTexture("_MainTex", texture);
     _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
     _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});
     _builtIns.SetFloat("_Time", std::fmod(Time::Now(), TimePeriod));
 }
 
-void Device::EndFrame() {
+void GraphicsDevice::EndFrame() {
     _builtIns.Clear();
     _textures.Sweep();
 }

@@ -18,9 +18,9 @@ struct Target {
 };
 
 /// Carries out draw lists and full-screen passes, and keeps every program that it has compiled for them.
-class Device {
+class GraphicsDevice {
 public:
-    explicit Device(RenderStats& stats);
+    explicit GraphicsDevice(RenderStats& stats);
 
     /// Loaded once and kept; nothing, and one error in the log, when there is none.
     const Asset<Shader>& FindShader(std::string_view name);

@@ -14,7 +14,7 @@ namespace orvale {
 /// places starts a new pass, as it would otherwise run everything before it that many times.
 class PostChain {
 public:
-    explicit PostChain(Device& device) : _device(device) {}
+    explicit PostChain(GraphicsDevice& device) : _device(device) {}
 
     /// A texture that nobody else holds, free again once the result is dropped.
     Asset<Texture> Borrow(Vector2Int size);
@@ -37,7 +37,7 @@ private:
 
     std::vector<Pass> Plan(std::span<const PostEffect* const> effects);
 
-    Device& _device;
+    GraphicsDevice& _device;
     std::vector<Spare> _spares;
 };
 
