@@ -238,14 +238,7 @@ def shrouded(height=1.6, material=m.SHROUD, seed=0):
         (0.62, -0.03, 0.235, 0.75, 0.26), (height - 0.06, -0.06, hem - 0.04, 0.95, 0.36), (height - 0.01, -0.06, hem + 0.05, 1, 0.4),
     ]).T  # fmt: skip
     sheet = tube(np.stack([0 * drop, 0 * drop, height - drop], 1), width, material, 2, 110, depth, folds, seed)
-    bowed = sheet.warped(lambda p: p + np.outer(np.interp(height - p[:, 2], drop, lean), (0, 1, 0)))
-
-    def soaked(p):
-        eyes = np.hypot((np.abs(p[:, 0]) - 0.036) / 0.03, (height - 0.125 - p[:, 2]) / 0.04)
-        mouth = np.hypot(p[:, 0] / 0.035, (height - 0.22 - p[:, 2]) / 0.06)
-        return 1 - 0.85 * step(1.3, 0.4, np.minimum(eyes, mouth)) * (p[:, 1] < -0.13)
-
-    return bowed.shaded(soaked)
+    return sheet.warped(lambda p: p + np.outer(np.interp(height - p[:, 2], drop, lean), (0, 1, 0)))
 
 
 def shadow_of(shape):

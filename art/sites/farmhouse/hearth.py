@@ -13,7 +13,7 @@ from art.kit.shapes import ball, lump, prism, scatter, tube
 
 WIDTH, DEPTH, HEIGHT = 5.4, 4.5, 3.2
 FIRE = (2.6, 2.3)
-LAMP = (3.2, 2.75, 2.05)
+LAMP = (3.2, 2.75, 2.2)
 STRAW_MAT = m.TATAMI.but(colour="#8c7a52", scale=1.6)
 
 
@@ -55,10 +55,10 @@ def fireplace():
 
 def pot_hook():
     """Hangs from the origin, with its carved fish and the kettle."""
-    fish = prism([(-0.2, 0), (-0.1, 0.06), (0.05, 0.05), (0.15, 0.015), (0.22, 0.06), (0.2, -0.06), (0.14, -0.02), (-0.08, -0.06)], 0.035, m.WOOD)
+    fish = prism([(-0.2, 0), (-0.1, 0.06), (0.05, 0.05), (0.15, 0.015), (0.22, 0.06), (0.2, -0.06), (0.14, -0.02), (-0.08, -0.06)], 0.035, m.DARK_WOOD)
     return group(
         tube([(0, 0, 0), (0, 0, -0.5)], 0.008, m.IRON),
-        (fish + ball(0.012, m.VOID, (-0.14, -0.016, 0.012))).tilted(y=14).at(0.05, 0, -0.15, 115),
+        (fish + ball(0.012, m.VOID, (-0.14, -0.016, 0.012))).tilted(y=14).at(0.05, 0, -0.15, 50),
         household.kettle(0.15).at(0, 0, -0.86, 200),
     )
 
@@ -101,11 +101,11 @@ def build():
     return scene.add(
         hook=pot_hook().at(*FIRE, 1.15),
         television=furniture.television().at(0.45, 3.95, 0, 50),
-        clock=furniture.wall_clock().at(3.4, DEPTH - 0.05, 2.3),
+        clock=furniture.wall_clock().at(3.65, DEPTH - 0.05, 2.36),
         doll=devotional.doll(0.5).at(1.52, DEPTH - 0.3, 1.0, 20),
         small_cushion=furniture.cushion().scaled(0.8).at(2.65, 3.6, 0, 4),
         small_meal=household.meal().at(2.65, 3.12, 0, 180),
-        ball=household.thread_ball(0.085).at(3.95, 2.45),
+        ball=household.thread_ball(0.085).at(4.15, 2.95),
     )
 
 
@@ -118,15 +118,15 @@ def figure_on_television(scene):
 
 
 def behind_the_screens(pose, distance, y):
-    return lambda scene: scene.add(figures.figure(pose).scaled(1.08).at(-distance, y, 0.1, 90))
+    return lambda scene: scene.add(figures.figure(pose, None, hair_length=0.4).at(-distance, y, 0.12, 90))
 
 
 def through_the_screens(scene):
-    scene.add(figures.figure(figures.REACHING, veil=0.7, gape=1.0).at(0.55, 2.35, 0, 62))
+    scene.add(figures.figure(figures.REACHING, veil=0.7, gape=1.0).at(0.55, 1.95, 0, 68))
 
 
 def handprints(scene):
-    places = ((3.1, 0.35, 12), (3.45, 0.55, -20), (3.2, 0.8, 5), (3.58, 0.95, -8), (3.15, 1.2, 25), (3.45, 1.4, 0))
+    places = ((3.1, 0.35, 12), (3.45, 0.55, -20), (3.2, 0.8, 5), (3.58, 0.88, -8), (3.15, 1.15, 25), (3.5, 1.22, 0))
     marks = (household.mark(pictures.handprint("#b9b4a6", i), 0.26, 0.26).tilted(y=lean) for i, (*_, lean) in enumerate(places))
     scene.add(mark.at(x, DEPTH - 0.001 * i, z) for i, (mark, (x, z, _)) in enumerate(zip(marks, places)))
 
@@ -137,20 +137,20 @@ ROOM = Room(
     loop=Sound("LocationEmbers"),
     ambience=(Ambience("AmbMice", 6),),
     anomalies=[
-        Anomaly(101, Kind.DISAPPEARANCE, "doll_gone", lambda s: s.remove("doll")),
+        Anomaly(101, Kind.DISAPPEARANCE, "doll_gone", lambda s: s.remove("doll"), pair=306),
         Anomaly(102, Kind.REPLACEMENT, "television_figure", figure_on_television, sounds=(Sound("AnomalyTvStatic", volume=0.6),)),
         Anomaly(103, Kind.FILM, "kettle_swings", Film(swinging_kettle, 9, 2.8, bounce=True), grade=Grade.PLAIN,
                 reach=0.02, sounds=(Sound("AnomalyRopeCreak"),)),
-        Anomaly(104, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.STANDING, 0.7, 2.1),
+        Anomaly(104, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.BROKEN_NECK, 0.45, 1.78),
                 inserts=(Insert(105, after=5),), on_monitor=True),
-        Anomaly(105, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.PRESSING, 0.28, 2.25),
+        Anomaly(105, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.PRESSING, 0.31, 1.8),
                 inserts=(Insert(106, Moment.REPORTING, 0.6),), sounds=(Sound("AnomalyWindowTap"),)),
         Anomaly(106, Kind.INTRUDER, "shadow_outside", through_the_screens, shake=True, reach=0.03,
                 sounds=(Sound("AnomalyStingerHit"),)),
-        Anomaly(107, Kind.GROWTH, "clock_grown", lambda s: s.grow("clock", 1.45), level=HARD, grade=Grade.SUBTLE),
+        Anomaly(107, Kind.GROWTH, "clock_grown", lambda s: s.grow("clock", 1.4), level=HARD, grade=Grade.SUBTLE),
         Anomaly(108, Kind.INTRUDER, "child_at_supper", lambda s: s.add(figures.child(figures.KNEELING).at(2.65, 3.6, 0.05, 15)),
                 display=Display.INFRARED, sounds=(Sound("AnomalyChildHum", afar=True),)),
-        Anomaly(109, Kind.MOVEMENT, "ball_rolled", lambda s: s.move("ball", 0.25, 0.85, turn=70)),
+        Anomaly(109, Kind.MOVEMENT, "ball_rolled", lambda s: s.move("ball", -0.3, 0.95, turn=70)),
         Anomaly(110, Kind.EXTRA_OBJECT, "ashen_handprints", handprints, level=COOP, coop=Coop.JOINT),
         Anomaly(111, Kind.CAMERA, "double_vision", Malfunction(Fault.DOUBLE_VISION), level=HARD),
     ],
