@@ -33,15 +33,15 @@ std::vector<const Camera*> WithStack(const Camera& base) {
 
 class Renderer::Pipeline {
 public:
-    void DrawFrame(const Target& window) {
+    void DrawFrame(const DrawTarget& window) {
         stats = {};
-        const Target screen{window.texture, Screen::Letterbox(window.area.Size())};
+        const DrawTarget screen{window.texture, Screen::Letterbox(window.area.Size())};
         const std::vector<Ref<Camera>> cameras = BaseCameras();
         const bool hasScreenCamera = !cameras.empty() && !cameras.back()->targetTexture;
         if (!hasScreenCamera || screen.area != window.area) device.Clear(window, Color::Black);
 
         for (const Ref<Camera>& camera : cameras) {
-            if (camera->targetTexture) DrawStack(*camera, Target::Whole(camera->targetTexture));
+            if (camera->targetTexture) DrawStack(*camera, DrawTarget::Whole(camera->targetTexture));
         }
         // Each camera clears the screen, so only the last can be seen.
         if (hasScreenCamera) DrawStack(*cameras.back(), screen);
@@ -54,8 +54,8 @@ public:
         World::Instance().NotifyRendered();
     }
 
-    Target DrawOffscreen(Vector2Int windowSize) {
-        const Target window = Target::Whole(_post.Borrow(windowSize));
+    DrawTarget DrawOffscreen(Vector2Int windowSize) {
+        const DrawTarget window = DrawTarget::Whole(_post.Borrow(windowSize));
         DrawFrame(window);
         return window;
     }
@@ -65,7 +65,7 @@ public:
 
 private:
     /// Post effects are applied once, after the last camera of the stack that asks for them.
-    void DrawStack(const Camera& base, const Target& target) {
+    void DrawStack(const Camera& base, const DrawTarget& target) {
         const std::vector<const Camera*> cameras = WithStack(base);
         const std::vector<const PostEffect*> effects = PostProcessVolume::ActiveEffects();
         const Camera* lastProcessed = nullptr;
@@ -73,7 +73,7 @@ private:
             if (camera->postProcessing && !effects.empty()) lastProcessed = camera;
         }
 
-        Target current = lastProcessed ? Target::Whole(_post.Borrow(target.area.Size())) : target;
+        DrawTarget current = lastProcessed ? DrawTarget::Whole(_post.Borrow(target.area.Size())) : target;
         device.Clear(current, base.targetTexture ? base.backgroundColor : base.backgroundColor.WithAlpha(1));
         _list.targetSize = target.area.Size();
         for (const Camera* camera : cameras) {
@@ -86,7 +86,7 @@ private:
         }
     }
 
-    void Flush(const Target& target) {
+    void Flush(const DrawTarget& target) {
         device.Draw(_list, target);
         _list.Clear();
     }

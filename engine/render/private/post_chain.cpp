@@ -3,6 +3,9 @@
 namespace orvale {
 namespace {
 
+/// Few, as dragging the window's edge asks for a new size in every frame.
+constexpr int FramesKeptIdle = 4;
+
 /// The size to draw a pass at, when its last effect needs no more than `rows`.
 Vector2Int PassSize(Vector2Int full, int rows) {
     return rows > 0 && rows < full.y ? Vector2Int(full.x * rows / full.y, rows) : full;
@@ -13,14 +16,14 @@ Vector2Int PassSize(Vector2Int full, int rows) {
 Asset<Texture> PostChain::Borrow(Vector2Int size) {
     for (Spare& spare : _spares) {
         if (spare.texture.Shared().use_count() == 1 && spare.texture->Size() == size) {
-            spare.isUsed = true;
+            spare.idleFrames = 0;
             return spare.texture;
         }
     }
-    return _spares.emplace_back(Spare{MakeAsset<RenderTexture>(size), true}).texture;
+    return _spares.emplace_back(Spare{MakeAsset<RenderTexture>(size)}).texture;
 }
 
-void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const Target& target) {
+void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const DrawTarget& target) {
     const Vector2Int fullSize = target.area.Size();
     const std::vector<Pass> passes = Plan(effects);
     for (const Pass& pass : passes) {
@@ -28,7 +31,7 @@ void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture>
         if (&pass == &passes.back() && size == fullSize) {
             if (_device.DrawPass(pass.shaders, pass.properties, source, target)) return;
         } else if (const auto result = Borrow(size);
-                   _device.DrawPass(pass.shaders, pass.properties, source, Target::Whole(result))) {
+                   _device.DrawPass(pass.shaders, pass.properties, source, DrawTarget::Whole(result))) {
             source = result;
         }
     }
@@ -36,8 +39,8 @@ void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture>
 }
 
 void PostChain::EndFrame() {
-    std::erase_if(_spares, [](const Spare& spare) { return !spare.isUsed; });
-    for (Spare& spare : _spares) spare.isUsed = false;
+    for (Spare& spare : _spares) ++spare.idleFrames;
+    std::erase_if(_spares, [](const Spare& spare) { return spare.idleFrames > FramesKeptIdle; });
 }
 
 std::vector<PostChain::Pass> PostChain::Plan(std::span<const PostEffect* const> effects) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/post_effect.h"
-#include "engine/render/private/device.h"
+#include "engine/render/private/graphics_device.h"
 
 namespace orvale {
 
@@ -19,9 +19,9 @@ public:
     /// A texture that nobody else holds, free again once the result is dropped.
     Asset<Texture> Borrow(Vector2Int size);
 
-    void Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const Target& target);
+    void Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const DrawTarget& target);
 
-    /// Frees the textures that the frame has not borrowed.
+    /// Frees the textures that have not been borrowed for a few frames.
     void EndFrame();
 
 private:
@@ -32,7 +32,7 @@ private:
 
     struct Spare {
         Asset<Texture> texture;
-        bool isUsed;
+        int idleFrames = 0;
     };
 
     std::vector<Pass> Plan(std::span<const PostEffect* const> effects);

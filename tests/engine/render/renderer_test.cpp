@@ -152,6 +152,18 @@ TEST_F(RendererTest, ABrokenShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
     EXPECT_EQ(log.Take("Assets/Shaders/Test/Broken.glsl:3"), 1);
 }
 
+TEST_F(RendererTest, EveryShippedMaterialShaderCompiles) {
+    int count = 0;
+    for (const std::string& name : Shader::Names()) {
+        if (name.starts_with("Post/")) continue;
+        AddSquare(Red, {0, 0, 0})->material = MakeAsset<Material>(Shader::Find(name));
+        ++count;
+    }
+    Seen();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(screen.Stats().drawCalls, count);
+}
+
 TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {
     const auto atlas = MakeAsset<Texture>(Vector2Int(8), PixelFormat::Alpha);
     const auto sketch = AddSketch({.texture = atlas, .tint = Red, .clip = Rect{0, 0, 960, 540}});

@@ -14,5 +14,10 @@ vec3 Effect(vec2 uv) {
     // Gain scales light, which is about the square of what the screen is given.
     vec3 color = Source(uv) * sqrt(max(1.0 + WheelOffset(_Gain), 0.0));
     color += WheelOffset(_Lift) * (1.0 - color);
-    return pow(max(color, 1e-5), 1.0 / max(1.0 + WheelOffset(_Gamma), 0.01));
+
+    // The curve starts a little way up, where it is less steep: brightening must not turn black into fog.
+    const float Toe = 0.02;
+    vec3 power = 1.0 / max(1.0 + WheelOffset(_Gamma), 0.01);
+    vec3 black = exp2(log2(Toe) * power);
+    return (pow(Toe + max(color, 0.0) * (1.0 - Toe), power) - black) / (1.0 - black);
 }

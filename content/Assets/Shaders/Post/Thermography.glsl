@@ -33,7 +33,7 @@ vec3 Effect(vec2 uv) {
     vec3 seen = (above + left + right) / 3.0;
     float slope = length(vec2(Luma(right - left), Luma(above - seen) * 1.73));
 
-    float heat = (sqrt(Luma(seen)) - 0.4) * _ContrastBoost + 0.33;
+    float heat = (sqrt(Luma(seen)) - 0.4) * _ContrastBoost + 0.27;
     heat += max(slope - _EdgeThreshold, 0.0) * _EdgeStrength * 2.0;
 
     float frame = _Time * 12.0;

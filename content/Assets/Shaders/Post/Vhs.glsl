@@ -33,7 +33,7 @@ vec3 Effect(vec2 uv) {
     vec4 ofLine = Random4(vec3(-1.0, line, frame));
     vec4 ofGrain = Random4(vec3(uv * vec2(760.0, 540.0) / _Scale + vec2(ofLine.w * 64.0, 0.0), frame));
 
-    float crease = max(1.0 - abs(fract(uv.y * 0.6 - _Time * 0.07) - 0.5) / (0.004 + 0.08 * _Weight), 0.0);
+    float crease = max(1.0 - abs(fract(uv.y * 0.8 - _Time * 0.07) - 0.5) / (0.004 + 0.08 * _Weight), 0.0);
     crease *= _Tape * mix(_Weight, 1.0, 0.15);
     float headSwitch = max(1.0 - uv.y / 0.014, 0.0) * look;
     float buckle = _Squeeze * _Weight;

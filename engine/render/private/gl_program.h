@@ -12,12 +12,12 @@
 namespace orvale {
 
 /// A compiled shader. One that does not compile logs why and stays invalid.
-class Program {
+class GlProgram {
 public:
-    explicit Program(const ShaderSource& source);
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program();
+    explicit GlProgram(const ShaderSource& source);
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram();
 
     bool IsValid() const { return _isValid; }
 

@@ -1,4 +1,4 @@
-#include "engine/render/private/device.h"
+#include "engine/render/private/graphics_device.h"
 
 #include <cmath>
 #include <cstddef>
@@ -72,19 +72,19 @@ const Asset<Shader>& GraphicsDevice::FindShader(std::string_view name) {
     return shader;
 }
 
-const Program& GraphicsDevice::ProgramFor(const std::string& key, auto&& makeSource) {
+const GlProgram& GraphicsDevice::ProgramFor(const std::string& key, auto&& makeSource) {
     if (const auto known = _programs.find(key); known != _programs.end()) return known->second;
     ++_stats.shadersCompiled;
     return _programs.try_emplace(key, makeSource()).first->second;
 }
 
-void GraphicsDevice::Clear(const Target& target, Color color) {
+void GraphicsDevice::Clear(const DrawTarget& target, Color color) {
     Bind(target);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const Target& target) {
+void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target) {
     if (list.Batches().empty()) return;
     Bind(target);
     Upload(list);
@@ -95,10 +95,10 @@ void GraphicsDevice::Draw(const DrawList& list, const Target& target) {
 }
 
 bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
-                              const Asset<Texture>& source, const Target& target) {
+                              const Asset<Texture>& source, const DrawTarget& target) {
     std::string key;
     for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
-    const Program& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
+    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
     if (!program.IsValid()) return false;
 
     Bind(target);
@@ -111,11 +111,11 @@ bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const Prop
     return true;
 }
 
-void GraphicsDevice::Copy(const Asset<Texture>& source, const Target& target) {
+void GraphicsDevice::Copy(const Asset<Texture>& source, const DrawTarget& target) {
     DrawPass({}, {}, source, target);
 }
 
-Picture GraphicsDevice::Read(const Target& target) {
+Picture GraphicsDevice::Read(const DrawTarget& target) {
     Bind(target);
     const Vector2Int corner = target.area.Min();
     const Vector2Int size = target.area.Size();
@@ -127,7 +127,7 @@ Picture GraphicsDevice::Read(const Target& target) {
     return picture;
 }
 
-void GraphicsDevice::Bind(const Target& target) {
+void GraphicsDevice::Bind(const DrawTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? _textures.DrawInto(target.texture) : 0);
     SetArea(glViewport, target.area);
     SetArea(glScissor, target.area);
@@ -139,7 +139,7 @@ void GraphicsDevice::Upload(const DrawList& list) {
     Stream(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices());
 }
 
-void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Target& target) {
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target) {
     const Material* material = batch.material.Get();
     const Shader* shader = (material ? material->GetShader() : FindShader("Sprites/Default")).Get();
     if (!shader) return;
@@ -148,7 +148,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Target& targe
     const Material::Keywords& keywords = material ? material->EnabledKeywords() : none;
     std::string key = shader->address;
     for (const std::string& keyword : keywords) key += ' ' + keyword;
-    const Program& program = ProgramFor(key, [&] { return ShaderSource::ForMaterial(*shader, keywords); });
+    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForMaterial(*shader, keywords); });
     if (!program.IsValid()) return;
 
     const Vector2 shrinking = Vector2(batch.texture->Stored().size) / target.area.Size();
@@ -169,7 +169,7 @@ void GraphicsDevice::DrawTriangles(const DrawList::Batch& batch) {
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
 }
 
-void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const Target& target) {
+void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const DrawTarget& target) {
     _builtIns.SetTexture("_MainTex", texture);
     _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
     _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});

@@ -1,4 +1,4 @@
-#include "engine/render/private/program.h"
+#include "engine/render/private/gl_program.h"
 
 #include "engine/base/log.h"
 
@@ -35,7 +35,7 @@ void SetNumbers(GLint location, GLenum type, const PropertyBlock::Value* value) 
 
 }  // namespace
 
-Program::Program(const ShaderSource& source) {
+GlProgram::GlProgram(const ShaderSource& source) {
     std::string log = Attach(GL_VERTEX_SHADER, ShaderSource::VertexShader);
     log += Attach(GL_FRAGMENT_SHADER, source.Text().c_str());
     glLinkProgram(_name);
@@ -50,11 +50,12 @@ Program::Program(const ShaderSource& source) {
     }
 }
 
-Program::~Program() {
+GlProgram::~GlProgram() {
     glDeleteProgram(_name);
 }
 
-void Program::Use(std::initializer_list<const PropertyBlock*> blocks, TextureCache& textures, bool isMainShrunk) const {
+void GlProgram::Use(std::initializer_list<const PropertyBlock*> blocks, TextureCache& textures,
+                    bool isMainShrunk) const {
     glUseProgram(_name);
     GLint unit = 0;
     for (const Uniform& uniform : _uniforms) {
@@ -70,7 +71,7 @@ void Program::Use(std::initializer_list<const PropertyBlock*> blocks, TextureCac
     }
 }
 
-std::string Program::Attach(GLenum stage, const char* text) {
+std::string GlProgram::Attach(GLenum stage, const char* text) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -80,7 +81,7 @@ std::string Program::Attach(GLenum stage, const char* text) {
     return log;
 }
 
-void Program::ListUniforms() {
+void GlProgram::ListUniforms() {
     GLint count = 0;
     glGetProgramiv(_name, GL_ACTIVE_UNIFORMS, &count);
     for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
