@@ -1,6 +1,6 @@
 """The words in which a site is described. One description is the source of all its pictures, tables and scenes."""
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 from enum import Enum, IntEnum, IntFlag, auto
 from functools import cached_property
 from pathlib import Path
@@ -172,6 +172,10 @@ class Anomaly:
     on_monitor: bool = False  # It also haunts the room's preview on the home screen.
 
     @property
+    def impression(self):
+        return self.grade or (Grade.FRIGHT if self.kind in (Kind.INTRUDER, Kind.FILM) else Grade.PLAIN)
+
+    @property
     def is_patch(self):
         return callable(self.change)
 
@@ -242,7 +246,7 @@ class Site:
     ambience: tuple
     decoys: tuple
     levels: tuple = (NORMAL, HARD, COOP)
-    ambience_pause: tuple = field(default=(9.0, 22.0))
+    ambience_pause: tuple = (9.0, 22.0)  # The least and most seconds between two ambient sounds.
 
     @property
     def name(self):

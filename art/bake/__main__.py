@@ -7,8 +7,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from art.bake import check, paths  # noqa: E402
-from art.bake.pictures import RoomBake  # noqa: E402
+from art.bake import balance, check, paths, stage, tables  # noqa: E402
+from art.bake.pictures import Record, RoomBake  # noqa: E402
 from art.bake.studio import DRAFT, FINAL, Studio  # noqa: E402
 
 
@@ -18,6 +18,7 @@ def parse(arguments):
     parser.add_argument("only", nargs="*", type=int, help="room numbers (1) and anomaly numbers (101); default all")
     parser.add_argument("--draft", action="store_true", help="small, quick pictures for review; content/ is untouched")
     parser.add_argument("--rooms", action="store_true", help="leave out the anomalies")
+    parser.add_argument("--data", action="store_true", help="only the scene, tables and texts; nothing is rendered")
     parser.add_argument("--threads", type=int, default=4)
     return parser.parse_intermixed_args(arguments)
 
@@ -26,18 +27,35 @@ def bake_pictures(site, options):
     studio, only, faults = Studio(DRAFT if options.draft else FINAL, options.threads), set(options.only), []
     for number, room in enumerate(site.rooms, 1):
         whole = not only or number in only
-        wanted = {anomaly.number for anomaly in room.anomalies if (whole or anomaly.number in only) and not options.rooms}
+        wanted = {
+            anomaly.number for anomaly in room.anomalies if (whole or anomaly.number in only) and not options.rooms
+        }
         if whole or wanted:
             faults += RoomBake(site, number, studio).run(lambda anomaly: anomaly.number in wanted)
     print(f"Review sheets are in {paths.CACHE / site.name}")
     return faults
 
 
+def bake_data(site):
+    record = Record(site)
+    unbaked = [each.number for _, each in site.anomalies if each.is_rendered and str(each.number) not in record.entries]
+    if unbaked:
+        return [f"the scene and tables were not written, as these have no pictures yet: {unbaked}"]
+    balance.bake()
+    tables.bake(site)
+    stage.bake(site, record)
+    return []
+
+
 def main(arguments):
     options = parse(arguments)
     site = importlib.import_module(f"art.sites.{options.site}").SITE
     faults = list(check.faults(site))
-    faults += bake_pictures(site, options)
+    is_sound = not faults
+    if not options.data:
+        faults += bake_pictures(site, options)
+    if is_sound and not options.draft and not options.only:
+        faults += bake_data(site)
     for fault in faults:
         print(f"fault: {fault}")
     return 1 if faults else 0

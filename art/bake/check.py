@@ -17,10 +17,14 @@ def faults(site):
     for room in site.rooms:
         if sum(anomaly.kind is Kind.CAMERA for anomaly in room.anomalies) > 1:
             yield f"{room.name} has more than one camera malfunction"
+        if room.dormant and not any(anomaly.kind is Kind.EVENT for anomaly in room.anomalies):
+            yield f"{room.name} is dormant, and has no event to wake it"
         if sum(anomaly.on_monitor for anomaly in room.anomalies) > 1:
             yield f"{room.name} has more than one anomaly on the home monitor"
         for anomaly in room.anomalies:
-            yield from (f"{anomaly.number} {anomaly.name} {fault}" for fault in _faults_of(anomaly, room, site, numbers))
+            yield from (
+                f"{anomaly.number} {anomaly.name} {fault}" for fault in _faults_of(anomaly, room, site, numbers)
+            )
 
 
 def _faults_of(anomaly, room, site, numbers):
@@ -31,7 +35,9 @@ def _faults_of(anomaly, room, site, numbers):
         yield "is at a level at which its camera does not exist"
     if (anomaly.coop or anomaly.display is Display.THERMOGRAPHY) and anomaly.level != COOP:
         yield "needs two players, so its level must be COOP"
-    if (anomaly.coop in (Coop.JOINT, Coop.LOCK) or anomaly.kind is Kind.REPLACEMENT) and anomaly.display is not Display.ALL:
+    if (
+        anomaly.coop in (Coop.JOINT, Coop.LOCK) or anomaly.kind is Kind.REPLACEMENT
+    ) and anomaly.display is not Display.ALL:
         yield "must show in every display mode"
     for number in [insert.number for insert in anomaly.inserts] + [anomaly.pair] * bool(anomaly.pair):
         if number not in numbers:

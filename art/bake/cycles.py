@@ -193,7 +193,9 @@ class _Shader:
             colour = self._multiply(material.grime, colour, self._grime())
         shader = self._scattering(material, colour, pattern[0])
         if material.glow:
-            shader = self._node("AddShader", {0: shader, 1: self._node("Emission", {0: colour, 1: material.glow})[0]})[0]
+            shader = self._node("AddShader", {0: shader, 1: self._node("Emission", {0: colour, 1: material.glow})[0]})[
+                0
+            ]
         opacity = material.opacity
         if material.texture.pixels[..., 3].min() < 255:
             solidity = opacity * (2 if material.gloss else 1)

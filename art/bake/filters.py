@@ -56,7 +56,11 @@ def islands(mask, cell):
     """The extents of the separate parts of a mask, largest first; parts within about `cell` pixels count as one."""
     rows, columns = np.nonzero(mask)
     cells = np.stack([rows // cell, columns // cell], 1)
-    unvisited, label, count = set(map(tuple, np.unique(cells, axis=0))), np.zeros(np.add(mask.shape, cell) // cell, int), 0
+    unvisited, label, count = (
+        set(map(tuple, np.unique(cells, axis=0))),
+        np.zeros(np.add(mask.shape, cell) // cell, int),
+        0,
+    )
     while unvisited:
         count += 1
         frontier = [unvisited.pop()]
@@ -73,6 +77,14 @@ def islands(mask, cell):
         for part in parts
         if part.sum() >= 0.04 * parts[0].sum()
     ]
+
+
+def without_crumbs(mask, cell):
+    """The mask less the parts that `islands` finds too small to count."""
+    kept = np.zeros_like(mask)
+    for region in islands(mask, cell):
+        crop(kept, region)[:] = crop(mask, region)
+    return kept
 
 
 def to_image(planes):

@@ -1,4 +1,4 @@
-"""Where a site's baked files go. The game asks for pictures by addresses that end in ".png"; they are stored as WebP."""
+"""Where a site's baked files go. A picture's address ends in ".png", but it is stored as WebP."""
 
 from pathlib import Path
 
@@ -11,6 +11,21 @@ def stored(address):
     """The file that holds what the game loads from `address`."""
     path = CONTENT / address
     return path.with_suffix(".webp") if path.suffix == ".png" else path
+
+
+def prepared(address):
+    """The same, once its folder exists."""
+    path = stored(address)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+def sprite(name):
+    return f"Assets/Texture/Airborne/{name}.png"
+
+
+def decoy(creature):
+    return f"Assets/Mould/Decoy/{creature.name.title()}.mould"
 
 
 def _stage(site, name):

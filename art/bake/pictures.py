@@ -110,7 +110,9 @@ class RoomBake:
             return [self._room.changed(anomaly.change)]
         film = anomaly.change
         times = np.linspace(0, 1, film.frames, endpoint=film.bounce or not film.loop)
-        return [self._room.changed(film.change, float(t)) for t in (times if self._is_final else times[:: len(times) // 3])]
+        return [
+            self._room.changed(film.change, float(t)) for t in (times if self._is_final else times[:: len(times) // 3])
+        ]
 
     def _store_patch(self, anomaly, patch):
         _save(filters.to_image(patch.planes), paths.patch(self._site, anomaly), 92)
@@ -167,14 +169,8 @@ def _with_bleed(picture):
     return padded * np.outer(rows, columns)
 
 
-def _prepared(address):
-    path = paths.stored(address)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    return path
-
-
 def _save(image, address, quality):
-    image.save(_prepared(address), quality=quality, method=5)
+    image.save(paths.prepared(address), quality=quality, method=5)
 
 
 def _load(address, mode):
@@ -185,5 +181,5 @@ def _encode(images, seconds, address):
     width, height = images[0].size
     source = f"-f rawvideo -pix_fmt rgb24 -s {width}x{height} -r {len(images) / seconds} -i -"
     codec = f"-r {FILM_RATE} -c:v libx264 -crf 17 -tune fastdecode -pix_fmt yuv420p -threads 2"
-    command = ["ffmpeg", "-v", "error", "-y", *source.split(), *codec.split(), _prepared(address)]
+    command = ["ffmpeg", "-v", "error", "-y", *source.split(), *codec.split(), paths.prepared(address)]
     subprocess.run(command, input=b"".join(image.tobytes() for image in images), check=True)

@@ -75,7 +75,9 @@ def with_malfunction(image, malfunction):
         image = image.rotate(-malfunction.roll, Image.BICUBIC)
     if Fault.DISTORTION in faults:
         bulge = 0.55 + 0.25 * (x**2 + y**2)
-        rows, columns = (np.clip((axis * bulge + 1) / 2 * n, 0, n - 1).astype(int) for axis, n in ((y, height), (x, width)))
+        rows, columns = (
+            np.clip((axis * bulge + 1) / 2 * n, 0, n - 1).astype(int) for axis, n in ((y, height), (x, width))
+        )
         image = Image.fromarray(np.asarray(image)[rows, columns])
     if Fault.DOUBLE_VISION in faults:
         image = Image.blend(image, ImageChops.offset(image, width // 30, 0), 0.5)

@@ -88,9 +88,16 @@ class Studio:
     def _neighbourhood(self, room, changed, reach):
         """From a quick, small rendering: 1 where the change matters, falling to 0 before `reach` is exceeded."""
         before, after = self._passes(room, PROBE), self._passes(changed, PROBE)
-        shown = [darkroom.develop(filters.blur(p["combined"], 2) * 2**room.look.exposure, room.look) for p in (before, after)]
+        shown = [
+            darkroom.develop(filters.blur(p["combined"], 2) * 2**room.look.exposure, room.look)
+            for p in (before, after)
+        ]
         difference = np.abs(shown[1] - shown[0]).max(0)
-        source = _reshaped(before, after) | (difference > max(2 * PLAIN, 0.6 * difference.max()))
+        source, strong = _reshaped(before, after), difference > max(2 * PLAIN, 0.6 * difference.max())
+        if (strong & filters.dilate(source, 3)).sum() < 0.3 * strong.sum():
+            # The change is mostly one of light, as with a shadow cast from out of sight.
+            source |= strong
+        source = filters.without_crumbs(source, 8)
         near = filters.dilate(source, reach * PROBE.size[0])
         matters = source | (near & (filters.blur(difference, 4) > 1.3 * FAINT))
         weight = filters.blur(filters.dilate(matters, 5), 4)

@@ -118,7 +118,9 @@ def frame(width, height, material=m.DARK_WOOD, bar=0.035, depth=0.03):
 def lattice(width, height, columns, rows, material=m.DARK_WOOD, bar=0.012, depth=0.016):
     """The bars that divide a rectangle into columns and rows."""
     uprights = (box((bar, depth, height), material, (width * i / columns, 0, 0), 0.001) for i in range(1, columns))
-    levels = (box((width, depth * 0.9, bar), material, (width / 2, 0, height * i / rows), 0.001) for i in range(1, rows))
+    levels = (
+        box((width, depth * 0.9, bar), material, (width / 2, 0, height * i / rows), 0.001) for i in range(1, rows)
+    )
     return group(uprights, levels)
 
 
@@ -137,7 +139,10 @@ def shoji(width=0.9, height=LINTEL, torn=(), timber=m.DARK_WOOD, paper=m.SHOJI_P
     across, up = width / columns, (height - skirt) / rows
     parts = [frame(width, height, timber), lattice(width, height - skirt, columns, rows, timber).at(z=skirt)]
     if skirt:
-        parts += [box((width, 0.012, skirt), timber, (width / 2, 0, 0)), frame(width, skirt + 0.02, timber, depth=0.027)]
+        parts += [
+            box((width, 0.012, skirt), timber, (width / 2, 0, 0)),
+            frame(width, skirt + 0.02, timber, depth=0.027),
+        ]
     random = chance("shoji", width, torn)
     for column in range(columns):
         for row in range(rows):
@@ -162,7 +167,9 @@ def fusuma(width=0.9, height=LINTEL, face=m.PAPER.but(grime=1.0), pull="right"):
 
 def plank_door(width=0.9, height=LINTEL, material=m.DARK_WOOD, battens=9):
     planks = plank_wall(width, height, material, width=0.3, gap=0.001)
-    return group(frame(width, height, material, 0.05, 0.04), planks, lattice(width, height, 1, battens, material, 0.022))
+    return group(
+        frame(width, height, material, 0.05, 0.04), planks, lattice(width, height, 1, battens, material, 0.022)
+    )
 
 
 def glazed(width, height, columns=2, rows=3, material=m.DARK_WOOD, glass=m.GLASS):
@@ -211,8 +218,12 @@ def stairs(width, steps, material=m.DARK_WOOD, rise=0.2, run=0.24, solid=False):
         for i in range(steps)
     ]
     sides = () if solid else (-width / 2, width / 2)
-    return group(treads, (beam((x, 0, 0.05), (x, steps * run, steps * rise + 0.05), 0.04, 0.24, material) for x in sides))
+    return group(
+        treads, (beam((x, 0, 0.05), (x, steps * run, steps * rise + 0.05), 0.04, 0.24, material) for x in sides)
+    )
 
 
 def railing(length, height=0.85, material=m.DARK_WOOD, pitch=0.14):
-    return group(frame(length, height, material, 0.06, 0.06), lattice(length, height, round(length / pitch), 1, material, 0.025))
+    return group(
+        frame(length, height, material, 0.06, 0.06), lattice(length, height, round(length / pitch), 1, material, 0.025)
+    )

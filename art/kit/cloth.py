@@ -28,8 +28,12 @@ def noren(width, height, material=m.INDIGO, strips=3):
 def hung_kimono(material, length=1.35, width=1.25):
     """A kimono spread on a pole centred on the origin."""
     sleeves = (hanging(width * 0.27, 0.55, material, 0.012, side).at(side * width * 0.36) for side in (-1, 1))
-    collar = tube([(-0.1, -0.06, -0.75), (0.07, -0.05, -0.1), (0, -0.04, 0.03), (-0.07, -0.05, -0.1), (0, -0.06, -0.4)],
-                  0.022, m.COTTON, flatten=0.3)  # fmt: skip
+    collar = tube(
+        [(-0.1, -0.06, -0.75), (0.07, -0.05, -0.1), (0, -0.04, 0.03), (-0.07, -0.05, -0.1), (0, -0.06, -0.4)],
+        0.022,
+        m.COTTON,
+        flatten=0.3,
+    )
     pole = tube([(-width / 2 - 0.08, 0, 0), (width / 2 + 0.08, 0, 0)], 0.012, m.BLACK_LACQUER)
     return group(hanging(width * 0.48, length, material, 0.024), sleeves, collar, pole)
 
@@ -48,7 +52,10 @@ def quilt(width, length, material, bulges=(), seed=0, thickness=0.09):
     """A padded cover lying on the origin, over `bulges` of (x, y, radius, height)."""
 
     def swell(points):
-        lift = [height * np.exp(-(np.hypot(*(points[:, :2] - (x, y)).T) / radius) ** 2.4) for x, y, radius, height in bulges]
+        lift = [
+            height * np.exp(-((np.hypot(*(points[:, :2] - (x, y)).T) / radius) ** 2.4))
+            for x, y, radius, height in bulges
+        ]
         rumple = 0.018 * np.abs(waves(points[:, :2], 0.7, seed))
         return points + np.outer(np.linalg.norm([*lift, rumple], 4, axis=0), (0, 0, 1))
 

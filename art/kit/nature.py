@@ -32,7 +32,9 @@ def bush(radius=0.5, count=2500, material=m.LEAF, seed=0):
     random = chance("bush", seed)
     clumps = unit(random.normal(size=(30, 3))) * radius * 0.7
     clumps[:, 2] = np.abs(clumps[:, 2]) + radius * 0.15
-    return leaves(clumps[random.integers(30, size=count)] + random.normal(0, radius * 0.16, (count, 3)), 0.08, material, seed=seed)
+    return leaves(
+        clumps[random.integers(30, size=count)] + random.normal(0, radius * 0.16, (count, 3)), 0.08, material, seed=seed
+    )
 
 
 def grass(width, depth, count=1500, height=0.3, material=m.LEAF.coloured("#59603a"), seed=0):
@@ -51,13 +53,21 @@ def tree(height=5.0, radius=0.16, foliage=40, material=m.LEAF, seed=0):
     random, limbs, tips = chance("tree", seed), [], []
 
     def grow(start, heading, length, girth, depth):
-        path = start + np.cumsum([np.zeros(3)] + [unit(heading + random.normal(0, 0.22, 3)) * length / 3 for _ in range(3)], axis=0)
+        path = start + np.cumsum(
+            [np.zeros(3)] + [unit(heading + random.normal(0, 0.22, 3)) * length / 3 for _ in range(3)], axis=0
+        )
         limbs.append(tube(path, np.linspace(girth, girth * 0.65, 4), m.BARK, 1, 12 if depth < 2 else 5))
         if depth == 4:
             tips.append(path[-1])
             return
         for fork in (3, 3, 2):
-            grow(path[fork], unit(heading + random.normal(0, 0.55, 3) + (0, 0, 0.1)), length * 0.7, girth * 0.56, depth + 1)
+            grow(
+                path[fork],
+                unit(heading + random.normal(0, 0.55, 3) + (0, 0, 0.1)),
+                length * 0.7,
+                girth * 0.56,
+                depth + 1,
+            )
 
     grow(np.zeros(3), np.array([0, 0, 1.0]), height * 0.4, radius, 0)
     if foliage:
@@ -71,7 +81,9 @@ def bamboo(height=5.0, seed=0):
     nodes = (ring(0.036, 0.006, m.BAMBOO, z) for z in np.arange(0.3, height, 0.38))
     sprays = np.repeat(random.normal((0, 0, height * 0.7), (0.35, 0.35, height * 0.18), (18, 3)), 22, axis=0)
     culm = tube([(0, 0, 0), (0, 0, height)], 0.035, m.BAMBOO.coloured("#55663a"))
-    return group(culm, nodes, leaves(sprays + random.normal(0, 0.12, sprays.shape), 0.15, seed=seed)).tilted(*random.normal(0, 3, 2))
+    return group(culm, nodes, leaves(sprays + random.normal(0, 0.12, sprays.shape), 0.15, seed=seed)).tilted(
+        *random.normal(0, 3, 2)
+    )
 
 
 def rock(size=(0.6, 0.5, 0.35), material=m.MOSSY_STONE, seed=0):

@@ -111,7 +111,7 @@ def landscape(seed=0, ground=OLD_PAPER):
 
 @texture
 def portrait(seed=0, state="calm"):
-    """A funeral photograph. `state` is "calm", "hollow" (eyes and mouth gone black) or "blotted" (face scratched out)."""
+    """A funeral photograph. `state` is "calm", "hollow" (black eyes and mouth) or "blotted" (face scratched out)."""
     random = chance("portrait", seed)
 
     def spot(x, y, width, height, softness=0.35):
@@ -226,8 +226,13 @@ def damp_figure(colour="#15110b", seed=0):
 def handprint(colour=DRIED_BLOOD, seed=0):
     def paint(pen):
         pen.ellipse((175, 215, 335, 385), 255)
-        for base, tip in (((195, 225), (150, 85)), ((238, 205), (225, 40)), ((280, 205), (295, 50)),
-                          ((318, 235), (372, 115)), ((185, 325), (85, 240))):  # fmt: skip
+        for base, tip in (
+            ((195, 225), (150, 85)),
+            ((238, 205), (225, 40)),
+            ((280, 205), (295, 50)),
+            ((318, 235), (372, 115)),
+            ((185, 325), (85, 240)),
+        ):
             pen.line([base, tip], 255, 33)
             pen.ellipse((tip[0] - 18, tip[1] - 18, tip[0] + 18, tip[1] + 18), 255)
         pen.ellipse((228, 265, 285, 325), 60)

@@ -213,6 +213,6 @@ def pillow(size, material, seed=0, wrinkle=0.006):
 
 
 def scatter(make, count, width, depth, seed=0):
-    """`count` shapes from `make(index)`, turned and strewn over an area centred on the origin, thicker in its middle."""
+    """`count` shapes from `make(index)`, turned and strewn over an area round the origin, thickest in its middle."""
     places = chance("scatter", seed).triangular(-0.5, 0, 0.5, (count, 3)) * (width, depth, 720)
     return group(make(i).at(x, y, i * 0.0002, turn) for i, (x, y, turn) in enumerate(places))

@@ -1,4 +1,4 @@
-"""The old farmhouse. Its family raised silkworms, lost a daughter to the well, and went on laying her place at meals."""
+"""The old farmhouse. Its family raised silkworms, lost a daughter to the well, and went on laying her supper."""
 
 from pathlib import Path
 

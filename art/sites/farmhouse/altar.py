@@ -1,6 +1,6 @@
 """The altar room, still set for a wake under the photographs of the family's dead."""
 
-from art.description import COOP, HARD, Anomaly, Coop, Display, Grade, Kind, Motion, Orbs, Room, Sound
+from art.description import COOP, HARD, Anomaly, Coop, Display, Grade, Kind, Orbs, Room, Sound
 from art.kit import architecture as a
 from art.kit import cloth, devotional, figures, furniture, household, lights, pictures
 from art.kit import materials as m
@@ -17,7 +17,9 @@ WHITE_QUILT = m.COTTON.but(colour="#bdbab0", grime=0.8)
 
 def shell():
     """Two recesses on the north, painted doors on the west, paper screens on the east."""
-    doors = [a.fusuma(face=m.picture(pictures.landscape(i), grime=0.8), pull=("right", "left")[i % 2]) for i in range(4)]
+    doors = [
+        a.fusuma(face=m.picture(pictures.landscape(i), grime=0.8), pull=("right", "left")[i % 2]) for i in range(4)
+    ]
     recesses = [(0.7, 2.0, 0, 1.85), (2.3, 4.3, 0, 2.05)]
     return group(
         a.tatami((0, 0), (WIDTH, DEPTH)),
@@ -39,7 +41,9 @@ def shell():
 
 def portraits(state="calm"):
     """Four photographs that lean out from above the lintel."""
-    return group(household.framed(pictures.portrait(i, state), 0.36, 0.45).tilted(x=16).at(0.48 * i, -0.06) for i in range(4))
+    return group(
+        household.framed(pictures.portrait(i, state), 0.36, 0.45).tilted(x=16).at(0.48 * i, -0.06) for i in range(4)
+    )
 
 
 def offerings():
@@ -53,13 +57,18 @@ def offerings():
 
 
 def standing_lantern():
-    legs = (tube([(0.2, 0, 0), (0.08, 0, 0.25), (0.07, 0, 0.55)], 0.011, m.BLACK_LACQUER).at(turn=turn) for turn in (30, 150, 270))
+    legs = (
+        tube([(0.2, 0, 0), (0.08, 0, 0.25), (0.07, 0, 0.55)], 0.011, m.BLACK_LACQUER).at(turn=turn)
+        for turn in (30, 150, 270)
+    )
     return group(legs, furniture.paper_lantern("#b9d2e6", 0.75, 0.19, 0.4).at(z=0.78))
 
 
 def laid_out():
     """The dead, with a cloth over the face."""
-    head = ball((0.08, 0.1, 0.08), m.HAIR, (0, 0.8, 0.25)) + cloth.quilt(0.3, 0.3, m.COTTON, [(0, 0, 0.13, 0.1)], thickness=0.01).at(0, 0.76, 0.235)
+    head = ball((0.08, 0.1, 0.08), m.HAIR, (0, 0.8, 0.25)) + cloth.quilt(
+        0.3, 0.3, m.COTTON, [(0, 0, 0.13, 0.1)], thickness=0.01
+    ).at(0, 0.76, 0.235)
     return furniture.futon(WHITE_QUILT, sleeper=True) + head
 
 
@@ -69,7 +78,9 @@ def risen():
 
 
 def cushions(stacked=False):
-    places = [(0, 0, 0.068 * i, 9 * i) for i in range(3)] if stacked else [(0.66 * (i - 1), 0, 0, 4 * i) for i in range(3)]
+    places = (
+        [(0, 0, 0.068 * i, 9 * i) for i in range(3)] if stacked else [(0.66 * (i - 1), 0, 0, 4 * i) for i in range(3)]
+    )
     return group(furniture.cushion(PURPLE, i).at(*place) for i, place in enumerate(places))
 
 
@@ -106,7 +117,16 @@ def build():
 
 
 def hands_in_the_gap(scene):
-    arms = (((-0.3, 2.38, z), (0.02, 2.38, z + dz), (0.1, 2.38 + reach, z + 2 * dz)) for z, dz, reach in ((0.35, -0.06, -0.3), (0.7, 0.04, 0.3), (1.0, -0.03, -0.28), (1.3, 0.08, 0.3), (1.55, 0.02, -0.25)))
+    arms = (
+        ((-0.3, 2.38, z), (0.02, 2.38, z + dz), (0.1, 2.38 + reach, z + 2 * dz))
+        for z, dz, reach in (
+            (0.35, -0.06, -0.3),
+            (0.7, 0.04, 0.3),
+            (1.0, -0.03, -0.28),
+            (1.3, 0.08, 0.3),
+            (1.55, 0.02, -0.25),
+        )
+    )
     scene.add(figures.arm(*joints, back=(1, 0, 0.2), spread=0.3, size=1.15) for joints in arms)
 
 
@@ -118,7 +138,11 @@ def scroll_rewritten(scene):
 def mourner(scene):
     """She kneels towards the altar, and her head is turned all the way round."""
     pose = figures.KNEELING.but(head=(0, -0.02, 0.85), nod=(-8, 14, 215))
-    scene.add(figures.figure(pose, m.BLACK_CLOTH, hair_length=0.45, veil=0.15, gape=0.9, hair_material=m.HAIR.coloured("#8f8c85")).at(1.2, 3.45, 0.05, 185))
+    scene.add(
+        figures.figure(
+            pose, m.BLACK_CLOTH, hair_length=0.45, veil=0.15, gape=0.9, hair_material=m.HAIR.coloured("#8f8c85")
+        ).at(1.2, 3.45, 0.05, 185)
+    )
 
 
 ROOM = Room(
@@ -127,18 +151,64 @@ ROOM = Room(
     tone_volume=0.55,
     loop=Sound("LocationClock", volume=0.4),
     anomalies=[
-        Anomaly(301, Kind.REPLACEMENT, "portraits_hollow", lambda s: s.swap("portraits", portraits("hollow")),
-                grade=Grade.SUBTLE, sounds=(Sound("AnomalyWhisper", 1.5),)),
-        Anomaly(302, Kind.OPEN_CLOSE, "altar_shut", lambda s: s.swap("altar", devotional.family_altar(doors=3)),
-                reach=0.015, sounds=(Sound("AnomalyAltarBell", afar=True),)),
-        Anomaly(303, Kind.INTRUDER, "dead_sits_up", lambda s: s.swap("bed", risen()), time_limit=25, hold=2, shake=True,
-                reach=0.02, sounds=(Sound("AnomalyStingerStrings"), Sound("AnomalyHeartbeat", 2))),
-        Anomaly(304, Kind.MOVEMENT, "cushions_stacked", lambda s: s.swap("cushions", cushions(stacked=True)), reach=0.02),
+        Anomaly(
+            301,
+            Kind.REPLACEMENT,
+            "portraits_hollow",
+            lambda s: s.swap("portraits", portraits("hollow")),
+            grade=Grade.SUBTLE,
+            sounds=(Sound("AnomalyWhisper", 1.5),),
+        ),
+        Anomaly(
+            302,
+            Kind.OPEN_CLOSE,
+            "altar_shut",
+            lambda s: s.swap("altar", devotional.family_altar(doors=3)),
+            reach=0.015,
+            sounds=(Sound("AnomalyAltarBell", afar=True),),
+        ),
+        Anomaly(
+            303,
+            Kind.INTRUDER,
+            "dead_sits_up",
+            lambda s: s.swap("bed", risen()),
+            time_limit=25,
+            hold=2,
+            shake=True,
+            reach=0.02,
+            sounds=(Sound("AnomalyStingerStrings"), Sound("AnomalyHeartbeat", 2)),
+        ),
+        Anomaly(
+            304, Kind.MOVEMENT, "cushions_stacked", lambda s: s.swap("cushions", cushions(stacked=True)), reach=0.02
+        ),
         Anomaly(305, Kind.ORB, "souls", Orbs(), sounds=(Sound("AnomalyOrb", volume=0.5),)),
-        Anomaly(306, Kind.EXTRA_OBJECT, "doll_at_wake", lambda s: s.add(devotional.doll(0.5).at(0.45, 2.85, 0, 55)), reach=0.02),
+        Anomaly(
+            306,
+            Kind.EXTRA_OBJECT,
+            "doll_at_wake",
+            lambda s: s.add(devotional.doll(0.5).at(0.45, 2.85, 0, 55)),
+            reach=0.02,
+        ),
         Anomaly(307, Kind.REPLACEMENT, "scroll_rewritten", scroll_rewritten, level=HARD),
-        Anomaly(308, Kind.INTRUDER, "hands_in_gap", hands_in_the_gap, level=HARD, display=Display.INFRARED, reach=0.015,
-                sounds=(Sound("AnomalyScratch", volume=0.6),)),
-        Anomaly(309, Kind.INTRUDER, "mourner", mourner, level=COOP, coop=Coop.LOCK, reach=0.015, sounds=(Sound("AnomalyChant"),)),
+        Anomaly(
+            308,
+            Kind.INTRUDER,
+            "hands_in_gap",
+            hands_in_the_gap,
+            level=HARD,
+            display=Display.INFRARED,
+            reach=0.015,
+            sounds=(Sound("AnomalyScratch", volume=0.6),),
+        ),
+        Anomaly(
+            309,
+            Kind.INTRUDER,
+            "mourner",
+            mourner,
+            level=COOP,
+            coop=Coop.LOCK,
+            reach=0.015,
+            sounds=(Sound("AnomalyChant"),),
+        ),
     ],
-)  # fmt: skip
+)

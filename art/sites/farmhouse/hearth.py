@@ -2,8 +2,23 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Film, Grade, Insert, Kind, Malfunction
-from art.description import Moment, Room, Sound
+from art.description import (
+    COOP,
+    HARD,
+    Ambience,
+    Anomaly,
+    Coop,
+    Display,
+    Fault,
+    Film,
+    Grade,
+    Insert,
+    Kind,
+    Malfunction,
+    Moment,
+    Room,
+    Sound,
+)
 from art.kit import architecture as a
 from art.kit import cloth, devotional, figures, furniture, household, lights, nature, pictures
 from art.kit import materials as m
@@ -47,15 +62,37 @@ def back_room():
 def fireplace():
     kerb = a.frame(1.15, 1.15, m.DARK_WOOD, 0.12, 0.1).at(-0.575, 0, -0.575).tilted(x=90).at(z=0.02)
     embers = scatter(lambda i: lump((0.05, 0.035, 0.03), m.glowing("#ff4a12", 0.5 + i % 4), i), 16, 0.3, 0.3)
-    logs = (tube([(0.07, 0, 0.05), (0.4, 0.02, 0.03)], 0.028, m.BARK.coloured("#1e1a17")).at(turn=t) for t in (20, 95, 170, 250, 310))
+    logs = (
+        tube([(0.07, 0, 0.05), (0.4, 0.02, 0.03)], 0.028, m.BARK.coloured("#1e1a17")).at(turn=t)
+        for t in (20, 95, 170, 250, 310)
+    )
     pole = tube([(0, 0, 1.12), (0, 0, 2.85)], 0.022, m.BAMBOO.coloured("#3f2f19"))
     tongs = (tube([(0.33, y, 0), (0.4, y * 1.2, 0.32)], 0.005, m.IRON) for y in (-0.3, -0.33))
-    return group(kerb, a.ground((-0.46, -0.46), (0.46, 0.46), m.ASH, 0.025, 0.012, 0.3), group(embers, logs).at(z=0.03), tongs, pole)
+    return group(
+        kerb,
+        a.ground((-0.46, -0.46), (0.46, 0.46), m.ASH, 0.025, 0.012, 0.3),
+        group(embers, logs).at(z=0.03),
+        tongs,
+        pole,
+    )
 
 
 def pot_hook():
     """Hangs from the origin, with its carved fish and the kettle."""
-    fish = prism([(-0.2, 0), (-0.1, 0.06), (0.05, 0.05), (0.15, 0.015), (0.22, 0.06), (0.2, -0.06), (0.14, -0.02), (-0.08, -0.06)], 0.035, m.DARK_WOOD)
+    fish = prism(
+        [
+            (-0.2, 0),
+            (-0.1, 0.06),
+            (0.05, 0.05),
+            (0.15, 0.015),
+            (0.22, 0.06),
+            (0.2, -0.06),
+            (0.14, -0.02),
+            (-0.08, -0.06),
+        ],
+        0.035,
+        m.DARK_WOOD,
+    )
     return group(
         tube([(0, 0, 0), (0, 0, -0.5)], 0.008, m.IRON),
         (fish + ball(0.012, m.VOID, (-0.14, -0.016, 0.012))).tilted(y=14).at(0.05, 0, -0.15, 50),
@@ -64,9 +101,18 @@ def pot_hook():
 
 
 def clutter():
-    crockery = (household.plates(5), household.bowl(), household.cup(), household.bowl(0.07, m.RED_LACQUER), household.plates(3))
+    crockery = (
+        household.plates(5),
+        household.bowl(),
+        household.cup(),
+        household.bowl(0.07, m.RED_LACQUER),
+        household.plates(3),
+    )
     return group(
-        (a.tatami_mat(1.5, 0.8, STRAW_MAT, STRAW_MAT).at(x, y, 0.012, turn) for x, y, turn in ((1.55, 2.3, 92), (2.65, 1.25, -3))),
+        (
+            a.tatami_mat(1.5, 0.8, STRAW_MAT, STRAW_MAT).at(x, y, 0.012, turn)
+            for x, y, turn in ((1.55, 2.3, 92), (2.65, 1.25, -3))
+        ),
         furniture.cupboard().at(4.6, DEPTH - 0.28),
         (each.at(4.2 + 0.2 * i, DEPTH - 0.3, z) for z in (0.76, 1.205) for i, each in enumerate(crockery)),
         furniture.radio().at(4.3, DEPTH - 0.28, 1.65),
@@ -127,7 +173,10 @@ def through_the_screens(scene):
 
 def handprints(scene):
     places = ((3.1, 0.35, 12), (3.45, 0.55, -20), (3.2, 0.8, 5), (3.58, 0.88, -8), (3.15, 1.15, 25), (3.5, 1.22, 0))
-    marks = (household.mark(pictures.handprint("#b9b4a6", i), 0.26, 0.26).tilted(y=lean) for i, (*_, lean) in enumerate(places))
+    marks = (
+        household.mark(pictures.handprint("#b9b4a6", i), 0.26, 0.26).tilted(y=lean)
+        for i, (*_, lean) in enumerate(places)
+    )
     scene.add(mark.at(x, DEPTH - 0.001 * i, z) for i, (mark, (x, z, _)) in enumerate(zip(marks, places)))
 
 
@@ -138,20 +187,58 @@ ROOM = Room(
     ambience=(Ambience("AmbMice", 6),),
     anomalies=[
         Anomaly(101, Kind.DISAPPEARANCE, "doll_gone", lambda s: s.remove("doll"), pair=306),
-        Anomaly(102, Kind.REPLACEMENT, "television_figure", figure_on_television, sounds=(Sound("AnomalyTvStatic", volume=0.6),)),
-        Anomaly(103, Kind.FILM, "kettle_swings", Film(swinging_kettle, 9, 2.8, bounce=True), grade=Grade.PLAIN,
-                reach=0.02, sounds=(Sound("AnomalyRopeCreak"),)),
-        Anomaly(104, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.BROKEN_NECK, 0.45, 1.78),
-                inserts=(Insert(105, after=5),), on_monitor=True),
-        Anomaly(105, Kind.INTRUDER, "shadow_outside", behind_the_screens(figures.PRESSING, 0.31, 1.8),
-                inserts=(Insert(106, Moment.REPORTING, 0.6),), sounds=(Sound("AnomalyWindowTap"),)),
-        Anomaly(106, Kind.INTRUDER, "shadow_outside", through_the_screens, shake=True, reach=0.03,
-                sounds=(Sound("AnomalyStingerHit"),)),
+        Anomaly(
+            102,
+            Kind.REPLACEMENT,
+            "television_figure",
+            figure_on_television,
+            sounds=(Sound("AnomalyTvStatic", volume=0.6),),
+        ),
+        Anomaly(
+            103,
+            Kind.FILM,
+            "kettle_swings",
+            Film(swinging_kettle, 9, 2.8, bounce=True),
+            grade=Grade.PLAIN,
+            reach=0.02,
+            sounds=(Sound("AnomalyRopeCreak"),),
+        ),
+        Anomaly(
+            104,
+            Kind.INTRUDER,
+            "shadow_outside",
+            behind_the_screens(figures.BROKEN_NECK, 0.45, 1.78),
+            inserts=(Insert(105, after=5),),
+            on_monitor=True,
+        ),
+        Anomaly(
+            105,
+            Kind.INTRUDER,
+            "shadow_outside",
+            behind_the_screens(figures.PRESSING, 0.31, 1.8),
+            inserts=(Insert(106, Moment.REPORTING, 0.6),),
+            sounds=(Sound("AnomalyWindowTap"),),
+        ),
+        Anomaly(
+            106,
+            Kind.INTRUDER,
+            "shadow_outside",
+            through_the_screens,
+            shake=True,
+            reach=0.03,
+            sounds=(Sound("AnomalyStingerHit"),),
+        ),
         Anomaly(107, Kind.GROWTH, "clock_grown", lambda s: s.grow("clock", 1.4), level=HARD, grade=Grade.SUBTLE),
-        Anomaly(108, Kind.INTRUDER, "child_at_supper", lambda s: s.add(figures.child(figures.KNEELING).at(2.65, 3.6, 0.05, 15)),
-                display=Display.INFRARED, sounds=(Sound("AnomalyChildHum", afar=True),)),
+        Anomaly(
+            108,
+            Kind.INTRUDER,
+            "child_at_supper",
+            lambda s: s.add(figures.child(figures.KNEELING).at(2.65, 3.6, 0.05, 15)),
+            display=Display.INFRARED,
+            sounds=(Sound("AnomalyChildHum", afar=True),),
+        ),
         Anomaly(109, Kind.MOVEMENT, "ball_rolled", lambda s: s.move("ball", -0.3, 0.95, turn=70)),
         Anomaly(110, Kind.EXTRA_OBJECT, "ashen_handprints", handprints, level=COOP, coop=Coop.JOINT),
         Anomaly(111, Kind.CAMERA, "double_vision", Malfunction(Fault.DOUBLE_VISION), level=HARD),
     ],
-)  # fmt: skip
+)

@@ -1,12 +1,12 @@
 """The earthen-floored kitchen and entrance: the stove, the water jar, the tools, and the door to the yard."""
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Grade, Kind, Room, Sound
+from art.description import COOP, HARD, Ambience, Anomaly, Coop, Grade, Kind, Room, Sound
 from art.kit import architecture as a
 from art.kit import cloth, devotional, figures, furniture, household, lights, nature, pictures
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import ball, box, cylinder, lathe, lump, panel, prism, scatter, span, tube
+from art.kit.shapes import box, cylinder, lathe, lump, prism, scatter, span, tube
 
 WIDTH, DEPTH, HEIGHT = 5.4, 5.2, 3.4
 LAMP = (2.5, 3.1, 2.35)
@@ -20,7 +20,9 @@ def shell():
         a.ground((-0.2, -0.2), (WIDTH + 4, DEPTH + 4), unevenness=0.008, wavelength=1.1),
         a.timber_wall(WIDTH, HEIGHT, m.CLAY_WALL, [(3.3, 4.8, 1.1, 1.95)], m.SOOTED_WOOD, (2.2,)).at(0, DEPTH),
         a.lattice(1.5, 0.85, 10, 1, m.SOOTED_WOOD, 0.03, 0.03).at(3.3, DEPTH + 0.04, 1.1),
-        a.timber_wall(DEPTH, HEIGHT, m.CLAY_WALL, [(1.75, 3.0, 0, 2.0)], m.SOOTED_WOOD, (2.2,)).along((WIDTH, DEPTH), (WIDTH, 0)),
+        a.timber_wall(DEPTH, HEIGHT, m.CLAY_WALL, [(1.75, 3.0, 0, 2.0)], m.SOOTED_WOOD, (2.2,)).along(
+            (WIDTH, DEPTH), (WIDTH, 0)
+        ),
         a.plank_wall(1.65, 1.0, m.DARK_WOOD).along((WIDTH - 0.03, DEPTH), (WIDTH - 0.03, 0)),
         a.timber_wall(DEPTH, HEIGHT, m.PLASTER, timber=m.SOOTED_WOOD).along((0, 0), (0, DEPTH)),
         a.wall(WIDTH, HEIGHT, m.CLAY_WALL).along((WIDTH, 0), (0, 0)),
@@ -45,8 +47,15 @@ def stove(lit=False):
         parts.append(household.mark(pictures.smudge(seed=x), 0.7, 0.62).at(x, -0.376, 0.1))
         parts.append(household.pot(radius).at(x, 0, 0.68 - radius * 0.45, 30))
         if lit:
-            embers = scatter(lambda i: lump((0.05, 0.04, 0.05), m.glowing("#ff5a1a", 0.2 + i % 5 * 0.6), i), 26, 0.3, 0.1, x)
-            flames = scatter(lambda i: devotional.flame(0.06 + 0.03 * (i % 5), "#ff7a26", 1 + i % 3).scaled(0.4, 0.4, 1), 12, 0.24, 0.03)
+            embers = scatter(
+                lambda i: lump((0.05, 0.04, 0.05), m.glowing("#ff5a1a", 0.2 + i % 5 * 0.6), i), 26, 0.3, 0.1, x
+            )
+            flames = scatter(
+                lambda i: devotional.flame(0.06 + 0.03 * (i % 5), "#ff7a26", 1 + i % 3).scaled(0.4, 0.4, 1),
+                12,
+                0.24,
+                0.03,
+            )
             parts.append((embers + flames).at(x, -0.43, 0.1))
     if lit:
         parts.append(lights.point((0, -0.62, 0.22), 3.5, "#ff7a30", 0.08))
@@ -80,7 +89,13 @@ def radishes():
 
 
 def clutter():
-    crocks = (household.jar(0.24), household.bottle(0.3), household.jar(0.18, m.PORCELAIN), household.bowl(0.1, m.WOOD), household.kettle(0.09))
+    crocks = (
+        household.jar(0.24),
+        household.bottle(0.3),
+        household.jar(0.18, m.PORCELAIN),
+        household.bowl(0.1, m.WOOD),
+        household.kettle(0.09),
+    )
     return group(
         sink().at(4.3, DEPTH - 0.38),
         furniture.wall_shelf(1.7).at(1.9, DEPTH - 0.04, 1.6),
@@ -105,7 +120,9 @@ def clutter():
         household.boots().at(1.4, 3.2, 0, 100),
         household.sandals(strap=m.INDIGO).at(1.55, 2.65, 0.15, 95),
         cloth.heap(0.5, 0.4).at(0.7, 2.9, 0.42),
-        lathe([(0, 0), (0.24, 0), (0.24, 0.12), (0.2, 0.125), (0.24, 0.13), (0.24, 0.26), (0.06, 0.26), (0, 0.2)], m.STONE).at(3.35, 1.9),
+        lathe(
+            [(0, 0), (0.24, 0), (0.24, 0.12), (0.2, 0.125), (0.24, 0.13), (0.24, 0.26), (0.06, 0.26), (0, 0.2)], m.STONE
+        ).at(3.35, 1.9),
         tube([(3.53, 1.9, 0.2), (3.55, 1.9, 0.45)], 0.016, m.WOOD),
         household.poster(pictures.calendar(), 0.32, 0.45).at(WIDTH - 0.01, 1.45, 1.35, -90),
         furniture.pendant_lamp(0.6).at(*LAMP),
@@ -120,7 +137,9 @@ def build():
     return scene.add(
         stove=stove().at(1.7, DEPTH - 0.5),
         jar=water_jar().at(*JAR, 0, -20),
-        cape=(household.straw_cape() + household.straw_hat().tilted(x=80).at(0, -0.12, 0.1)).at(WIDTH - 0.05, 3.95, 1.9, -90),
+        cape=(household.straw_cape() + household.straw_hat().tilted(x=80).at(0, -0.12, 0.1)).at(
+            WIDTH - 0.05, 3.95, 1.9, -90
+        ),
         door=a.plank_door(1.25, 2.0).at(WIDTH + 0.05, 3.13, 0, -90),
         radishes=radishes().at(2.05, 3.25, 0, -20),
         stool=furniture.table(0.42, 0.3, 0.32, m.GREY_WOOD, 0.04).at(2.85, 3.45, 0, 15),
@@ -138,7 +157,9 @@ def face_at_the_window(scene):
 
 
 def forearms(scene):
-    arms = (figures.arm((-0.26, y, 0.06), (-0.2, y, 0.06), (0.08, y * 1.4, 0.13), curl=0.5) for y in (-0.09, 0.02, 0.11))
+    arms = (
+        figures.arm((-0.26, y, 0.06), (-0.2, y, 0.06), (0.08, y * 1.4, 0.13), curl=0.5) for y in (-0.09, 0.02, 0.11)
+    )
     scene.swap("radishes", group(arms))
 
 
@@ -152,18 +173,63 @@ ROOM = Room(
     loop=Sound("LocationDraught", volume=0.7),
     ambience=(Ambience("AmbDrip", 10, 20), Ambience("AmbMice", 8)),
     anomalies=[
-        Anomaly(201, Kind.OPEN_CLOSE, "jar_uncovered", lambda s: s.swap("jar", water_jar(uncovered=True)),
-                grade=Grade.FRIGHT, reach=0.02, sounds=(Sound("AnomalyGurgle"),)),
+        Anomaly(
+            201,
+            Kind.OPEN_CLOSE,
+            "jar_uncovered",
+            lambda s: s.swap("jar", water_jar(uncovered=True)),
+            grade=Grade.FRIGHT,
+            reach=0.02,
+            sounds=(Sound("AnomalyGurgle"),),
+        ),
         Anomaly(202, Kind.DISAPPEARANCE, "cape_gone", lambda s: s.remove("cape"), grade=Grade.SUBTLE, reach=0.03),
-        Anomaly(203, Kind.EXTRA_OBJECT, "wet_footprints", wet_footprints, reach=0.01, sounds=(Sound("AnomalyStepsWet", afar=True),)),
-        Anomaly(204, Kind.REPLACEMENT, "stove_lit", lambda s: s.swap("stove", stove(lit=True)), reach=0.01,
-                sounds=(Sound("AnomalyFlame"),)),
-        Anomaly(205, Kind.INTRUDER, "face_at_window", face_at_the_window, reach=0.015, sounds=(Sound("AnomalyBreath"),)),
-        Anomaly(206, Kind.MOVEMENT, "stool_overturned", lambda s: s.move("stool", 0.05, 0, 0.15, 30, (90, 0)), grade=Grade.SUBTLE,
-                reach=0.015),
-        Anomaly(207, Kind.OPEN_CLOSE, "door_shut", lambda s: s.move("door", y=0.33), level=HARD, grade=Grade.SUBTLE,
-                reach=0.02, sounds=(Sound("AnomalyDoorSlam", afar=True),)),
+        Anomaly(
+            203,
+            Kind.EXTRA_OBJECT,
+            "wet_footprints",
+            wet_footprints,
+            reach=0.01,
+            sounds=(Sound("AnomalyStepsWet", afar=True),),
+        ),
+        Anomaly(
+            204,
+            Kind.REPLACEMENT,
+            "stove_lit",
+            lambda s: s.swap("stove", stove(lit=True)),
+            reach=0.01,
+            sounds=(Sound("AnomalyFlame"),),
+        ),
+        Anomaly(
+            205, Kind.INTRUDER, "face_at_window", face_at_the_window, reach=0.015, sounds=(Sound("AnomalyBreath"),)
+        ),
+        Anomaly(
+            206,
+            Kind.MOVEMENT,
+            "stool_overturned",
+            lambda s: s.move("stool", 0.05, 0, 0.15, 30, (90, 0)),
+            grade=Grade.SUBTLE,
+            reach=0.015,
+        ),
+        Anomaly(
+            207,
+            Kind.OPEN_CLOSE,
+            "door_shut",
+            lambda s: s.move("door", y=0.33),
+            level=HARD,
+            grade=Grade.SUBTLE,
+            reach=0.02,
+            sounds=(Sound("AnomalyDoorSlam", afar=True),),
+        ),
         Anomaly(208, Kind.REPLACEMENT, "forearms", forearms, level=HARD, grade=Grade.SUBTLE),
-        Anomaly(209, Kind.EXTRA_OBJECT, "bales_bleed", bleeding_bales, level=COOP, coop=Coop.ROLE, reach=0.01, sounds=(Sound("AnomalyFlies"),)),
+        Anomaly(
+            209,
+            Kind.EXTRA_OBJECT,
+            "bales_bleed",
+            bleeding_bales,
+            level=COOP,
+            coop=Coop.ROLE,
+            reach=0.01,
+            sounds=(Sound("AnomalyFlies"),),
+        ),
     ],
-)  # fmt: skip
+)

@@ -2,8 +2,7 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Grade, Kind, Malfunction, Motion, Room
-from art.description import Sound
+from art.description import COOP, HARD, Ambience, Anomaly, Coop, Fault, Grade, Kind, Malfunction, Motion, Room, Sound
 from art.kit import architecture as a
 from art.kit import cloth, devotional, figures, furniture, household, lights, pictures
 from art.kit import materials as m
@@ -39,7 +38,9 @@ def cocoons(count, width, depth, seed=0):
 def rearing_rack():
     posts = (tube([(x, y, 0), (x, y, 1.55)], 0.022, m.BAMBOO) for x in (-0.85, 0, 0.85) for y in (-0.3, 0.3))
     trays = (
-        (household.tray(0.78, 0.7, m.WICKER) + cocoons(45, 0.75, 0.65, (x, z)).at(z=0.008)).at(x, 0.04 * np.sin(z * 9), z)
+        (household.tray(0.78, 0.7, m.WICKER) + cocoons(45, 0.75, 0.65, (x, z)).at(z=0.008)).at(
+            x, 0.04 * np.sin(z * 9), z
+        )
         for x in (-0.43, 0.43)
         for z in (0.25, 0.6, 0.95, 1.3)
     )
@@ -60,9 +61,17 @@ def cell():
 
 
 def silk_reel():
-    spokes = (tube([(0, y, 0), (0.3, y, 0)], 0.008, m.WOOD).tilted(y=turn) for turn in range(0, 360, 45) for y in (-0.05, 0.05))
+    spokes = (
+        tube([(0, y, 0), (0.3, y, 0)], 0.008, m.WOOD).tilted(y=turn)
+        for turn in range(0, 360, 45)
+        for y in (-0.05, 0.05)
+    )
     wheel = group(spokes, ring(0.3, 0.022, SILK).scaled(1, 1, 2.5).tilted(x=90)).at(z=0.42)
-    return group(wheel, (box((0.04, 0.03, 0.44), m.WOOD, (0, y, 0)) for y in (-0.1, 0.1)), box((0.8, 0.26, 0.04), m.WOOD, (0.15, 0, 0)))
+    return group(
+        wheel,
+        (box((0.04, 0.03, 0.44), m.WOOD, (0, y, 0)) for y in (-0.1, 0.1)),
+        box((0.8, 0.26, 0.04), m.WOOD, (0.15, 0, 0)),
+    )
 
 
 def clutter():
@@ -70,7 +79,10 @@ def clutter():
         rearing_rack().at(1.3, 4.6, 0, 90),
         cell(),
         cloth.dust_sheet(0.8, 0.5, 0.9).at(1.7, 6.5),
-        (household.crate(0.6, 0.42, 0.36, label="蚕種").at(x, y, z, turn) for x, y, z, turn in ((5.2, 2.3, 0, -80), (5.2, 2.95, 0, -95), (5.2, 2.6, 0.36, -70))),
+        (
+            household.crate(0.6, 0.42, 0.36, label="蚕種").at(x, y, z, turn)
+            for x, y, z, turn in ((5.2, 2.3, 0, -80), (5.2, 2.95, 0, -95), (5.2, 2.6, 0.36, -70))
+        ),
         household.basket(0.32, 0.2).at(2.0, 2.9),
         cocoons(110, 0.5, 0.5).at(2.0, 2.9, 0.13),
         cocoons(60, 1.6, 1.4, 3).at(2.3, 3.1),
@@ -80,7 +92,10 @@ def clutter():
         household.folded([m.printed("#5a3038", "checks"), m.COTTON, m.INDIGO]).at(2.9, 6.5),
         household.books(6, 3).at(4.55, 2.15),
         household.newspaper(4).at(3.95, 2.2, 0, -25),
-        (household.mark(pictures.cobweb(i), 0.9, 0.9).at(x, y, 1.6) for i, (x, y) in enumerate(((1.95, 3.55), (2.0, 5.4)))),
+        (
+            household.mark(pictures.cobweb(i), 0.9, 0.9).at(x, y, 1.6)
+            for i, (x, y) in enumerate(((1.95, 3.55), (2.0, 5.4)))
+        ),
         household.floor_mark(pictures.scratches(), 0.8, 0.7).at(4.3, 4.95),
         furniture.pendant_lamp(0.4).at(*LAMP),
     )
@@ -88,7 +103,12 @@ def clutter():
 
 def build():
     scene = Scene(Camera((3.35, 0.3, 2.3), (3.05, 4.6, 0.72), 20), Look(exposure=0.3, mist=0.015))
-    scene.add(shell(), clutter(), lights.point(LAMP, 62), lights.spot((2.7, LENGTH + 0.7, 2.3), (3.1, 4.6, 0), 520, lights.MOON, 85, 0.02))
+    scene.add(
+        shell(),
+        clutter(),
+        lights.point(LAMP, 62),
+        lights.spot((2.7, LENGTH + 0.7, 2.3), (3.1, 4.6, 0), 520, lights.MOON, 85, 0.02),
+    )
     return scene.add(
         trunk=furniture.trunk().at(4.75, 3.95, 0, -65),
         reel=silk_reel().at(3.3, 3.3, 0, 20),
@@ -104,20 +124,34 @@ def trunk_opened(scene):
 
 
 def kimono_worn(scene):
-    hands = (figures.hand((side * 0.56, -0.04, -0.12), (side * 0.3, 0, -1), back=(0, -1, 0), size=1.2) for side in (-1, 1))
+    hands = (
+        figures.hand((side * 0.56, -0.04, -0.12), (side * 0.3, 0, -1), back=(0, -1, 0), size=1.2) for side in (-1, 1)
+    )
     feet = (figures.limb((x, 0, -1.0), (x, 0, -1.3), (x, -0.03, -1.58), girth=1.3) for x in (-0.07, 0.08))
     scene.attach("kimono", group(hands, feet, figures.severed_head((25, 20, 0), 0.6, 0.7).at(0.02, -0.12, 0.1)))
 
 
 def great_cocoon(scene):
     """It hangs head down, and her hair has grown out through its end."""
-    girths = ((0, 0.02), (0.04, 0.1), (0.16, 0.12), (0.26, 0.085), (0.36, 0.22), (0.6, 0.17), (0.85, 0.19), (1.2, 0.1), (1.5, 0.05))
+    girths = (
+        (0, 0.02),
+        (0.04, 0.1),
+        (0.16, 0.12),
+        (0.26, 0.085),
+        (0.36, 0.22),
+        (0.6, 0.17),
+        (0.85, 0.19),
+        (1.2, 0.1),
+        (1.5, 0.05),
+    )
     height, radius = np.array(girths).T
     z = np.linspace(0, 1, 260) * 1.5
     turns = z * 95 + 3 * np.sin(z * 31)
     winding = np.stack([np.cos(turns), 0.8 * np.sin(turns), 0 * z], 1) * (np.interp(z, height, radius)[:, None] + 0.004)
     winding[:, 2] = z + 0.05 * np.sin(turns * 0.93)
-    body = tube([(0, 0, each) for each in height], radius, SILK, sides=40, flatten=0.8, folds=0.06) + tube(winding, 0.006, SILK, 1)
+    body = tube([(0, 0, each) for each in height], radius, SILK, sides=40, flatten=0.8, folds=0.06) + tube(
+        winding, 0.006, SILK, 1
+    )
     hair = household.sheaf(0.42, 0.05, 0.08, m.HAIR, 420).at(z=0.05)
     scene.add(group(body, hair, tube([(0, 0, 1.45), (0, 0, 1.7)], 0.02, SILK)).at(2.0, 3.6, 0.88))
 
@@ -134,14 +168,45 @@ ROOM = Room(
     loop=Sound("LocationDraught"),
     ambience=(Ambience("AmbMice", 14),),
     anomalies=[
-        Anomaly(601, Kind.OPEN_CLOSE, "trunk_opened", trunk_opened, level=HARD, grade=Grade.FRIGHT, reach=0.02,
-                sounds=(Sound("AnomalyDoorCreak", afar=True),)),
+        Anomaly(
+            601,
+            Kind.OPEN_CLOSE,
+            "trunk_opened",
+            trunk_opened,
+            level=HARD,
+            grade=Grade.FRIGHT,
+            reach=0.02,
+            sounds=(Sound("AnomalyDoorCreak", afar=True),),
+        ),
         Anomaly(602, Kind.GROWTH, "great_cocoon", great_cocoon, level=HARD, reach=0.01),
-        Anomaly(603, Kind.INTRUDER, "kimono_worn", kimono_worn, level=HARD, reach=0.01, motion=Motion.FADE_IN,
-                sounds=(Sound("AnomalyCloth"),)),
+        Anomaly(
+            603,
+            Kind.INTRUDER,
+            "kimono_worn",
+            kimono_worn,
+            level=HARD,
+            reach=0.01,
+            motion=Motion.FADE_IN,
+            sounds=(Sound("AnomalyCloth"),),
+        ),
         Anomaly(604, Kind.DISAPPEARANCE, "reel_gone", lambda s: s.remove("reel"), level=HARD, reach=0.03),
-        Anomaly(605, Kind.INTRUDER, "prisoner", prisoner, level=COOP, coop=Coop.LOCK, reach=0.01, sounds=(Sound("AnomalyRattle"),)),
-        Anomaly(606, Kind.CAMERA, "hand_on_lens", Malfunction(Fault.OVERLAY, overlay=pictures.handprint(seed=4)), level=COOP,
-                coop=Coop.JOINT),
+        Anomaly(
+            605,
+            Kind.INTRUDER,
+            "prisoner",
+            prisoner,
+            level=COOP,
+            coop=Coop.LOCK,
+            reach=0.01,
+            sounds=(Sound("AnomalyRattle"),),
+        ),
+        Anomaly(
+            606,
+            Kind.CAMERA,
+            "hand_on_lens",
+            Malfunction(Fault.OVERLAY, overlay=pictures.handprint(seed=4)),
+            level=COOP,
+            coop=Coop.JOINT,
+        ),
     ],
-)  # fmt: skip
+)

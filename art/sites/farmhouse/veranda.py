@@ -1,7 +1,20 @@
 """The long, glazed veranda: moonlight on one side, paper on the other, and stairs at its far end."""
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Film, Grade, Kind, Malfunction, Motion
-from art.description import Room, Sound
+from art.description import (
+    COOP,
+    HARD,
+    Ambience,
+    Anomaly,
+    Display,
+    Fault,
+    Film,
+    Grade,
+    Kind,
+    Malfunction,
+    Motion,
+    Room,
+    Sound,
+)
 from art.kit import architecture as a
 from art.kit import devotional, figures, furniture, household, lights, nature, pictures
 from art.kit import materials as m
@@ -15,14 +28,19 @@ LAMP = (0.9, 7.3, 2.1)
 
 def shell():
     screens = [a.shoji(torn=torn) for torn in ([], [(1, 2)], [(0, 5), (2, 0)], [], [(1, 4)], [])]
-    sashes = [a.frame(0.9, 1.9, bar=0.05) + a.lattice(0.9, 1.9, 2, 4, bar=0.022) + a.plank_wall(0.9, 0.45, m.DARK_WOOD) for _ in range(8)]
+    sashes = [
+        a.frame(0.9, 1.9, bar=0.05) + a.lattice(0.9, 1.9, 2, 4, bar=0.022) + a.plank_wall(0.9, 0.45, m.DARK_WOOD)
+        for _ in range(8)
+    ]
     return group(
         a.boards((0, 0), (WIDTH, LENGTH + 2), width=0.16),
         a.timber_wall(LENGTH, HEIGHT, m.PLASTER, [(0.3, 2.1, 0, 1.8), (3.3, 6.9, 0, 1.8)]).along((0, 0), (0, LENGTH)),
         a.row_of(screens[:2]).along((-0.02, 0.3), (-0.02, 2)),
         a.row_of(screens[2:]).along((-0.02, 3.3), (-0.02, 7)),
         a.wall(LENGTH, HEIGHT, m.glowing("#b98a52", 0.42)).along((-0.5, 0), (-0.5, LENGTH)),
-        a.timber_wall(LENGTH, HEIGHT, m.PLASTER, [(0.45, 7.65, 0, 1.9)], rails=(1.9,)).along((WIDTH, LENGTH), (WIDTH, 0)),
+        a.timber_wall(LENGTH, HEIGHT, m.PLASTER, [(0.45, 7.65, 0, 1.9)], rails=(1.9,)).along(
+            (WIDTH, LENGTH), (WIDTH, 0)
+        ),
         a.row_of(sashes).along((WIDTH + 0.02, 7.65), (WIDTH + 0.02, 0)),
         a.timber_wall(WIDTH, HEIGHT, m.PLASTER, [(0.15, 1.1, 0, 1.85)]).at(0, LENGTH),
         a.stairs(0.85, 9).at(0.62, LENGTH + 0.05),
@@ -37,7 +55,10 @@ def garden():
     return group(
         a.ground((WIDTH, -3), (12, 18), m.MOSSY_STONE.but(scale=3), -0.45, 0.05),
         nature.tree(4.2, 0.1, 10, seed=2).at(4.6, 6.8, -0.5),
-        (nature.bush(radius, seed=i).at(x, y, -0.45) for i, (x, y, radius) in enumerate(((3.6, 4.2, 0.55), (5.2, 5.0, 0.8), (3.8, 9.0, 0.8), (6, 9, 1.1)))),
+        (
+            nature.bush(radius, seed=i).at(x, y, -0.45)
+            for i, (x, y, radius) in enumerate(((3.6, 4.2, 0.55), (5.2, 5.0, 0.8), (3.8, 9.0, 0.8), (6, 9, 1.1)))
+        ),
         (nature.rock((0.6, 0.5, 0.2), m.STONE, i).at(2.7 + 0.45 * i, 2.9 + 0.1 * i * i, -0.42) for i in range(4)),
         nature.grass(4, 9, 3000).at(4.4, 6, -0.45),
         a.plank_wall(16, 1.7).along((7.5, 16), (7.5, 0), -0.45),
@@ -96,18 +117,27 @@ def crawling_closer(scene, t):
 
 def eyes_in_the_paper(scene):
     eyes = [panel(0.24, 0.15, m.picture(pictures.eye(i), glow=0.07, grime=0)) for i in range(3)]
-    places = [(3.45 + 0.3 * column, 0.36 + 0.214 * row) for column in range(8) for row in range(1, 7) if (column * 5 + row * 3) % 4 == 0]
+    places = [
+        (3.45 + 0.3 * column, 0.36 + 0.214 * row)
+        for column in range(8)
+        for row in range(1, 7)
+        if (column * 5 + row * 3) % 4 == 0
+    ]
     scene.add(eyes[i % 3].at(0.07, y, z - 0.03, 50) for i, (y, z) in enumerate(places))
 
 
 def head_from_the_ceiling(scene):
     scene.add(figures.severed_head((0, 180, 0), 0.55, 0.0, 0.9).scaled(1.15).at(0.95, 3.3, HEIGHT - 0.5))
-    scene.add(figures.limb((0.95, 3.32, HEIGHT + 0.1), (0.97, 3.32, HEIGHT - 0.2), (0.95, 3.32, HEIGHT - 0.42), girth=1.4))
+    scene.add(
+        figures.limb((0.95, 3.32, HEIGHT + 0.1), (0.97, 3.32, HEIGHT - 0.2), (0.95, 3.32, HEIGHT - 0.42), girth=1.4)
+    )
 
 
 def warm_handprints(scene):
     hand = panel(0.24, 0.24, m.picture(pictures.handprint("#ffffff"), glow=1.2, grime=0))
-    scene.add(hand.tilted(y=17 * (-1) ** i).at(0.002 + 0.001 * i, 2.3 + 0.26 * i, 1.94 + 0.12 * (i % 2), 90) for i in range(5))
+    scene.add(
+        hand.tilted(y=17 * (-1) ** i).at(0.002 + 0.001 * i, 2.3 + 0.26 * i, 1.94 + 0.12 * (i % 2), 90) for i in range(5)
+    )
 
 
 ROOM = Room(
@@ -116,17 +146,62 @@ ROOM = Room(
     loop=Sound("LocationInsects", volume=0.5),
     ambience=(Ambience("AmbFloorboard", 10), Ambience("AmbWindChime", 8, outdoor=True)),
     anomalies=[
-        Anomaly(401, Kind.FILM, "crawling_woman", Film(crawling_closer, 10, 3.6, loop=False, silences_room=True),
-                reach=0.012, report_lock=1.5, traps=True, sounds=(Sound("AnomalyDrag"), Sound("AnomalyBones", 1.8))),
-        Anomaly(402, Kind.MOVEMENT, "receiver_off", lambda s: s.swap("telephone", telephone(off_hook=True)),
-                grade=Grade.SUBTLE, sounds=(Sound("AnomalyWhisper"),)),
-        Anomaly(403, Kind.EXTRA_OBJECT, "eyes_in_paper", eyes_in_the_paper, grade=Grade.FRIGHT, reach=0.01,
-                sounds=(Sound("AnomalyPaperTear", afar=True),)),
-        Anomaly(404, Kind.CAMERA, "camera_upside_down", Malfunction(Fault.MOVE, roll=180), sounds=(Sound("AnomalyCameraGlitch"),)),
-        Anomaly(405, Kind.MOVEMENT, "chair_turned", lambda s: s.move("chair", turn=-100), grade=Grade.SUBTLE, reach=0.012),
+        Anomaly(
+            401,
+            Kind.FILM,
+            "crawling_woman",
+            Film(crawling_closer, 10, 3.6, loop=False, silences_room=True),
+            reach=0.012,
+            report_lock=1.5,
+            traps=True,
+            sounds=(Sound("AnomalyDrag"), Sound("AnomalyBones", 1.8)),
+        ),
+        Anomaly(
+            402,
+            Kind.MOVEMENT,
+            "receiver_off",
+            lambda s: s.swap("telephone", telephone(off_hook=True)),
+            grade=Grade.SUBTLE,
+            sounds=(Sound("AnomalyWhisper"),),
+        ),
+        Anomaly(
+            403,
+            Kind.EXTRA_OBJECT,
+            "eyes_in_paper",
+            eyes_in_the_paper,
+            grade=Grade.FRIGHT,
+            reach=0.01,
+            sounds=(Sound("AnomalyPaperTear", afar=True),),
+        ),
+        Anomaly(
+            404,
+            Kind.CAMERA,
+            "camera_upside_down",
+            Malfunction(Fault.MOVE, roll=180),
+            sounds=(Sound("AnomalyCameraGlitch"),),
+        ),
+        Anomaly(
+            405, Kind.MOVEMENT, "chair_turned", lambda s: s.move("chair", turn=-100), grade=Grade.SUBTLE, reach=0.012
+        ),
         Anomaly(406, Kind.REPLACEMENT, "mask_demon", lambda s: s.swap("mask", devotional.mask(demon=True)), level=HARD),
-        Anomaly(407, Kind.INTRUDER, "head_from_ceiling", head_from_the_ceiling, level=HARD, reach=0.01, motion=Motion.FLICKER,
-                sounds=(Sound("AnomalyStingerSwell"),)),
-        Anomaly(408, Kind.EXTRA_OBJECT, "warm_handprints", warm_handprints, level=COOP, display=Display.THERMOGRAPHY, reach=0.01),
+        Anomaly(
+            407,
+            Kind.INTRUDER,
+            "head_from_ceiling",
+            head_from_the_ceiling,
+            level=HARD,
+            reach=0.01,
+            motion=Motion.FLICKER,
+            sounds=(Sound("AnomalyStingerSwell"),),
+        ),
+        Anomaly(
+            408,
+            Kind.EXTRA_OBJECT,
+            "warm_handprints",
+            warm_handprints,
+            level=COOP,
+            display=Display.THERMOGRAPHY,
+            reach=0.01,
+        ),
     ],
-)  # fmt: skip
+)

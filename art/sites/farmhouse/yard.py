@@ -2,14 +2,13 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Grade, Insert, Kind, Moment, Motion, Orbs, Room
-from art.description import Sound
+from art.description import COOP, Ambience, Anomaly, Coop, Display, Grade, Insert, Kind, Orbs, Room, Sound
 from art.kit import architecture as a
 from art.kit import cloth, devotional, figures, furniture, household, lights, nature, pictures
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import ball, beam, box, cylinder, lathe, lump, ring, tube
+from art.kit.shapes import beam, box, cylinder, lathe, lump, tube
 
 WELL = (3.3, 4.6)
 LAMP = (0.85, 4.3, 2.15)
@@ -17,12 +16,19 @@ LAMP = (0.85, 4.3, 2.15)
 
 def house():
     """The back of the house, along the west."""
-    eave = group(household.sheaf(0.55, 0.2, 0.28, m.STRAW.coloured("#5f523a"), 120, i).tilted(y=-50).at(0.45, 2.4 + 0.3 * i, 3.0) for i in range(24))
+    eave = group(
+        household.sheaf(0.55, 0.2, 0.28, m.STRAW.coloured("#5f523a"), 120, i).tilted(y=-50).at(0.45, 2.4 + 0.3 * i, 3.0)
+        for i in range(24)
+    )
     return group(
-        a.timber_wall(9.5, 2.9, m.PLASTER, [(3.6, 4.8, 0, 1.9), (6.0, 7.8, 0.9, 1.8)], m.GREY_WOOD.coloured("#463c31")).along((0, 0), (0, 9.5)),
+        a.timber_wall(
+            9.5, 2.9, m.PLASTER, [(3.6, 4.8, 0, 1.9), (6.0, 7.8, 0.9, 1.8)], m.GREY_WOOD.coloured("#463c31")
+        ).along((0, 0), (0, 9.5)),
         a.plank_wall(9.5, 0.9, m.GREY_WOOD, [(3.55, 4.85, 0, 1)]).along((0.03, 0), (0.03, 9.5)),
         a.plank_door(1.2, 1.9, m.GREY_WOOD).along((-0.02, 3.6), (-0.02, 5)),
-        a.row_of(a.shoji(0.9, 0.9, paper=m.PAPER.but(colour="#d9a868", glow=0.35), skirt=0, rows=4) for _ in range(2)).along((0, 6.0), (0, 8), 0.9),
+        a.row_of(
+            a.shoji(0.9, 0.9, paper=m.PAPER.but(colour="#d9a868", glow=0.35), skirt=0, rows=4) for _ in range(2)
+        ).along((0, 6.0), (0, 8), 0.9),
         a.slab((-4, -0.5), (0.5, 9.8), m.STRAW.coloured("#4d422f"), 3.3, 0.42),
         eave,
         household.firewood(1.5, 8).at(0.32, 6.6, 0, 90),
@@ -47,7 +53,10 @@ def grounds():
         (nature.tree(height, 0.22, 45, seed=i).at(x, y) for i, (x, y, height) in enumerate(trees)),
         (nature.bamboo(6, i).at(0.5 + 0.42 * i, 11 + 0.6 * np.sin(i * 2.4)) for i in range(26)),
         (nature.bush(0.8, 2000, seed=i).at(9.8 + 0.3 * np.sin(i), 3 + 1.3 * i) for i in range(6)),
-        (nature.bush(1.0, 2500, seed=i).scaled(2.2).at(15.5 * np.sin(i * 0.15), 15.5 * np.cos(i * 0.15)) for i in range(10)),
+        (
+            nature.bush(1.0, 2500, seed=i).scaled(2.2).at(15.5 * np.sin(i * 0.15), 15.5 * np.cos(i * 0.15))
+            for i in range(10)
+        ),
         (household.sheaf(1.1, 0.05, 0.42, seed=i).at(7.4 + 0.6 * i, 4.6 - 0.7 * i, 1.05) for i in range(2)),
         household.hoe().tilted(x=-85).at(3.6, 2.3, 0.12, -60),
         household.sandals(size=0.75).at(3.15, 3.3, 0.02, 170),
@@ -60,7 +69,13 @@ def grounds():
 
 def well():
     """The kerb and its roof, without the cover."""
-    stones = (lump((0.32, 0.2, 0.2), m.STONE.coloured("#62665a"), (row, i), 0.08, 0.7).at(0, -0.52, 0.17 * row).at(turn=i * 32.7 + row * 16) for row in range(4) for i in range(11))
+    stones = (
+        lump((0.32, 0.2, 0.2), m.STONE.coloured("#62665a"), (row, i), 0.08, 0.7)
+        .at(0, -0.52, 0.17 * row)
+        .at(turn=i * 32.7 + row * 16)
+        for row in range(4)
+        for i in range(11)
+    )
     slope = a.boards((-0.95, 0), (0.95, 0.6), m.GREY_WOOD, width=0.16).tilted(x=-28).at(z=2.45)
     return group(
         stones,
@@ -84,12 +99,16 @@ def statue(headless=False):
     body = lathe([(0, 0), (0.16, 0), (0.15, 0.3), (0.14, 0.48), (0.05, 0.54), (0, 0.54)], m.STONE, 1).scaled(1, 0.8, 1)
     bib = cloth.hanging(0.22, 0.22, m.CRIMSON.coloured("#b3281e"), 0.008).tilted(x=-14).at(0, -0.085, 0.52)
     head = figures.head(m.STONE, 0.0, False).scaled(1.3, 1.1, 0.95)
-    return group(box((0.4, 0.36, 0.14), m.MOSSY_STONE, bevel=0.02), (body + bib).at(z=0.14), [] if headless else head.at(z=0.76))
+    return group(
+        box((0.4, 0.36, 0.14), m.MOSSY_STONE, bevel=0.02), (body + bib).at(z=0.14), [] if headless else head.at(z=0.76)
+    )
 
 
 def washing(garments):
     """What hangs on the pole, centred on the origin."""
-    return group(cloth.hanging(0.62, drop, material, 0.04, i).at(0.72 * (i - 1)) for i, (material, drop) in enumerate(garments))
+    return group(
+        cloth.hanging(0.62, drop, material, 0.04, i).at(0.72 * (i - 1)) for i, (material, drop) in enumerate(garments)
+    )
 
 
 def scarecrow():
@@ -103,17 +122,31 @@ def scarecrow():
 
 
 def build():
-    scene = Scene(Camera((2.0, -0.3, 2.75), (3.9, 5.4, 0.8), 20), Look(exposure=0.35, fill=0.04, mist=0.022, mist_colour="#232c37"), "#1d2736")
+    scene = Scene(
+        Camera((2.0, -0.3, 2.75), (3.9, 5.4, 0.8), 20),
+        Look(exposure=0.35, fill=0.04, mist=0.022, mist_colour="#232c37"),
+        "#1d2736",
+    )
     poles = (tube([(x, 0, 0), (x, 0, 1.95)], 0.03, m.GREY_WOOD) for x in (-1.25, 1.25))
-    scene.add(house(), grounds(), well().at(*WELL, 0, -12), group(poles, tube([(-1.5, 0, 1.85), (1.5, 0, 1.85)], 0.018, m.BAMBOO)).at(1.9, 7.6, 0, 5))
+    scene.add(
+        house(),
+        grounds(),
+        well().at(*WELL, 0, -12),
+        group(poles, tube([(-1.5, 0, 1.85), (1.5, 0, 1.85)], 0.018, m.BAMBOO)).at(1.9, 7.6, 0, 5),
+    )
     scene.add(statue().at(5.2, 3.75, 0, -45), statue().scaled(0.8).at(6.0, 2.95, 0, -55))
-    scene.add((household.vase(0.16, m.BAMBOO) + devotional.flowers("#b8322a", 5, 0.3)).at(5.15, 3.2), household.bowl().at(5.4, 2.95, 0.02))
+    scene.add(
+        (household.vase(0.16, m.BAMBOO) + devotional.flowers("#b8322a", 5, 0.3)).at(5.15, 3.2),
+        household.bowl().at(5.4, 2.95, 0.02),
+    )
     scene.add(lights.point(LAMP, 80), lights.moon((-0.25, 0.6, -0.7), 2.3))
     return scene.add(
         cover=well_cover().at(*WELL, 0.7, 10),
         weight=lump((0.4, 0.32, 0.24), m.STONE, 3).at(*WELL, 0.73),
         statue=statue().scaled(1.1).at(5.6, 3.35, 0, -50),
-        washing=washing([(m.COTTON, 1.1), (m.printed("#39476a", "crosses"), 0.8), (m.COTTON, 0.95)]).at(1.9, 7.6, 1.85, 5),
+        washing=washing([(m.COTTON, 1.1), (m.printed("#39476a", "crosses"), 0.8), (m.COTTON, 0.95)]).at(
+            1.9, 7.6, 1.85, 5
+        ),
         scarecrow=scarecrow().at(6.7, 8.3, 0, -25),
     )
 
@@ -124,19 +157,30 @@ def well_uncovered(scene):
 
 def out_of_the_well(scene):
     pose = figures.REACHING.but(arms=figures.mirrored((0.36, -0.15, 1.1), (0.32, -0.4, 0.93)), nod=(16, -25, 0))
-    well_uncovered(scene).add(figures.figure(pose, veil=0.75, gape=1.0, hair_length=0.75).at(WELL[0], WELL[1] - 0.1, -0.17, -15))
+    well_uncovered(scene).add(
+        figures.figure(pose, veil=0.75, gape=1.0, hair_length=0.75).at(WELL[0], WELL[1] - 0.1, -0.17, -15)
+    )
 
 
 def hanged_in_the_tree(scene):
-    scene.add(figures.figure(figures.HANGED).at(7.9, 5.9, 1.0, -40), household.rope([(7.9, 5.9, 2.4), (7.9, 5.95, 5)], 0.016))
+    scene.add(
+        figures.figure(figures.HANGED).at(7.9, 5.9, 1.0, -40), household.rope([(7.9, 5.9, 2.4), (7.9, 5.95, 5)], 0.016)
+    )
 
 
 def childs_kimono(scene):
-    scene.swap("washing", group(cloth.hung_kimono(m.printed("#a52a24", "flowers", 0.7), 0.9, 0.95).at(x) for x in (-0.55, 0.55)))
+    scene.swap(
+        "washing",
+        group(cloth.hung_kimono(m.printed("#a52a24", "flowers", 0.7), 0.9, 0.95).at(x) for x in (-0.55, 0.55)),
+    )
 
 
 def crouched_by_the_door(scene):
-    scene.add(figures.child(figures.HUDDLED, m.SHROUD.but(glow=0.12), skin=m.SKIN.but(glow=0.7), veil=0.1).scaled(1.25).at(1.45, 3.45, 0.02, 40))
+    scene.add(
+        figures.child(figures.HUDDLED, m.SHROUD.but(glow=0.12), skin=m.SKIN.but(glow=0.7), veil=0.1)
+        .scaled(1.25)
+        .at(1.45, 3.45, 0.02, 40)
+    )
 
 
 ROOM = Room(
@@ -147,17 +191,56 @@ ROOM = Room(
     loop=Sound("LocationInsects"),
     ambience=(Ambience("AmbFrogs", 14, outdoor=True), Ambience("AmbOwl", 6, outdoor=True)),
     anomalies=[
-        Anomaly(501, Kind.OPEN_CLOSE, "well_uncovered", well_uncovered, reach=0.02, inserts=(Insert(502, after=9),),
-                sounds=(Sound("AnomalySplash", afar=True),)),
-        Anomaly(502, Kind.INTRUDER, "well_uncovered", out_of_the_well, reach=0.02, shake=True, sounds=(Sound("AnomalyMoan"),)),
-        Anomaly(503, Kind.MOVEMENT, "scarecrow_nearer", lambda s: s.move("scarecrow", -0.95, -2.6, turn=-8), reach=0.02),
-        Anomaly(504, Kind.DISAPPEARANCE, "statue_headless", lambda s: s.swap("statue", statue(headless=True).scaled(1.1)),
-                grade=Grade.SUBTLE, sounds=(Sound("AnomalyThud", afar=True),)),
+        Anomaly(
+            501,
+            Kind.OPEN_CLOSE,
+            "well_uncovered",
+            well_uncovered,
+            reach=0.02,
+            inserts=(Insert(502, after=9),),
+            sounds=(Sound("AnomalySplash", afar=True),),
+        ),
+        Anomaly(
+            502,
+            Kind.INTRUDER,
+            "well_uncovered",
+            out_of_the_well,
+            reach=0.02,
+            shake=True,
+            sounds=(Sound("AnomalyMoan"),),
+        ),
+        Anomaly(
+            503, Kind.MOVEMENT, "scarecrow_nearer", lambda s: s.move("scarecrow", -0.95, -2.6, turn=-8), reach=0.02
+        ),
+        Anomaly(
+            504,
+            Kind.DISAPPEARANCE,
+            "statue_headless",
+            lambda s: s.swap("statue", statue(headless=True).scaled(1.1)),
+            grade=Grade.SUBTLE,
+            sounds=(Sound("AnomalyThud", afar=True),),
+        ),
         Anomaly(505, Kind.REPLACEMENT, "childs_kimono", childs_kimono, reach=0.01),
-        Anomaly(506, Kind.INTRUDER, "hanged_woman", hanged_in_the_tree, display=Display.INFRARED, reach=0.01, on_monitor=True,
-                sounds=(Sound("AnomalyRopeCreak"),)),
-        Anomaly(507, Kind.INTRUDER, "warm_child", crouched_by_the_door, level=COOP, display=Display.THERMOGRAPHY, reach=0.01,
-                sounds=(Sound("AnomalySob"),)),
+        Anomaly(
+            506,
+            Kind.INTRUDER,
+            "hanged_woman",
+            hanged_in_the_tree,
+            display=Display.INFRARED,
+            reach=0.01,
+            on_monitor=True,
+            sounds=(Sound("AnomalyRopeCreak"),),
+        ),
+        Anomaly(
+            507,
+            Kind.INTRUDER,
+            "warm_child",
+            crouched_by_the_door,
+            level=COOP,
+            display=Display.THERMOGRAPHY,
+            reach=0.01,
+            sounds=(Sound("AnomalySob"),),
+        ),
         Anomaly(508, Kind.ORB, "fox_fires", Orbs("#ffb070", 12, darting=True), level=COOP, coop=Coop.ROLE),
     ],
-)  # fmt: skip
+)
