@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/pointer/handlers.h"
-#include "framework/media/animation/animation_manager.h"
+#include "framework/core/animation/animation_manager.h"
 #include "framework/presentation/controls/control_sound.h"
 #include "framework/presentation/controls/throttled_stream.h"
 #include "framework/presentation/controls/ui_color_follower.h"
