@@ -103,7 +103,7 @@ class Canvas:
 
     def image(self):
         # Clear pixels take the picture's average colour, so that filtering leaves no dark fringe.
-        average = self.premultiplied.sum((0, 1)) / self.alpha.sum()
+        average = self.premultiplied.sum((0, 1)) / max(self.alpha.sum(), 1e-4)
         alpha = self.alpha[..., None]
         colour = np.where(alpha > 1e-4, self.premultiplied / np.maximum(alpha, 1e-4), average)
         image = Image.fromarray(np.rint(np.clip(np.dstack([colour, alpha]), 0, 1) * 255).astype(np.uint8))

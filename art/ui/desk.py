@@ -8,6 +8,7 @@ BLACK = (0, 0, 0)
 GLASS = rgb("#08100D")
 LINE = rgb("#31473C")
 GREEN = rgb("#8FE6AC")
+RED = rgb("#F0503F")
 UNLIT = (0.07, 0.07, 0.07)
 
 
@@ -34,10 +35,15 @@ def key_solid():
     return c.paint(shape, 1, (0.9, 0.9, 0.9)).wash(c.cover(shape) * ramp(shape, -12, 0))
 
 
-def key_glow():
+def key_quiet():
+    c = Canvas(64, 64, border=24)
+    return c.paint(key_shape(c), 0.5, UNLIT).paint(outline(key_shape(c), 1.5), 0.3)
+
+
+def key_glow(shape_of):
     """Reaches 24 points beyond its button."""
     c = Canvas(112, 112, border=48)
-    shape = key_shape(c, 24)
+    shape = shape_of(c, 24)
     return c.wash(0.3 * (1 - ramp(shape, -12, 24))**2 * (1 - c.cover(shape))).paint(shape, 0.11).paint(outline(shape, 2), 0.8)
 
 
@@ -57,15 +63,20 @@ def brackets():
     return c.paint(corners(c, 32, 3))
 
 
-def frame():
+def row():
     c = Canvas(16, 16, border=6)
-    return c.paint(outline(c.whole(), 2))
+    return c.wash(0.035).paint(c.box(0, 14.5, 16, 16), 0.2)
 
 
-def panel():
+def row_glow():
+    c = Canvas(256, 4, density=1)
+    return c.wash(0.24 - 0.19 * ramp(c.x, -60, 256))
+
+
+def panel(line, light):
     c = Canvas(160, 160, border=72)
-    c.paint(c.whole(), 0.96, GLASS).wash(0.035 * ramp(c.whole(), -64, 0)**2, GREEN)
-    return c.paint(outline(c.whole(), 1.5), 1, LINE).paint(corners(c, 22, 3), 0.75, GREEN)
+    c.paint(c.whole(), 0.96, GLASS).wash(0.035 * ramp(c.whole(), -64, 0)**2, light)
+    return c.paint(outline(c.whole(), 1.5), 1, line).paint(corners(c, 22, 3), 0.75, light)
 
 
 def field():
@@ -157,7 +168,10 @@ def vignette():
 
 
 def pictures():
-    return {"Key": key(), "KeySolid": key_solid(), "KeyGlow": key_glow(), "KeySquare": key_square(), "Glow": glow(),
-            "Brackets": brackets(), "Frame": frame(), "Panel": panel(), "Field": field(), "Knob": knob(),
-            "Scale": scale(), "Hazard": hazard(), "Fade": fade(), "Band": band(), "Emblem": emblem(),
-            "Backdrop": backdrop(), "Glass": glass(), "Vignette": vignette()}
+    return {
+        "Key": key(), "KeySolid": key_solid(), "KeyQuiet": key_quiet(), "KeySquare": key_square(),
+        "KeyGlow": key_glow(key_shape), "SquareGlow": key_glow(Canvas.whole), "Row": row(), "RowGlow": row_glow(),
+        "Panel": panel(LINE, GREEN), "PanelAlert": panel(rgb("#552A24"), RED), "Brackets": brackets(), "Glow": glow(),
+        "Field": field(), "Knob": knob(), "Scale": scale(), "Hazard": hazard(), "Fade": fade(), "Band": band(),
+        "Emblem": emblem(), "Backdrop": backdrop(), "Glass": glass(), "Vignette": vignette(), "Clear": Canvas(2, 2),
+    }

@@ -60,8 +60,8 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     CtsHelper _bgmCtsHelper;
     CtsHelper _playCtsHelper;
-    AudioDataPtr _bgmAudioData;
-    AudioDataPtr _seAudioData;
+    Ref<AudioData> _bgmAudioData;
+    Ref<AudioData> _seAudioData;
 
     ORVALE_FIELDS(SplashElementBase, CustomComponent, _bgmPlayAudioData, _bgmPlayDelayTime, _bgmFadeInDuration,
                   _bgmFadeOutDuration, _isSplashCompleteStopBgm, _sePlayAudioData, _splashFadeType, _fadeInDuration,
