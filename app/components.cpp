@@ -4,6 +4,7 @@
 #include "framework/media/components.h"
 #include "framework/online/components.h"
 #include "framework/p2p/components.h"
+#include "framework/presentation/components.h"
 #include "framework/presentation/post_effects/components.h"
 #include "game/effects/components.h"
 
@@ -14,6 +15,7 @@ void RegisterComponents() {
     RegisterMediaComponents();
     RegisterOnlineComponents();
     RegisterP2PComponents();
+    RegisterPresentationComponents();
     RegisterPostEffectComponents();
     RegisterEffectComponents();
 }
