@@ -1,6 +1,6 @@
 #include "framework/presentation/controls/password_mask_helper.h"
 
-#include "engine/text/utf8.h"
+#include ""
 
 namespace orvale {
 

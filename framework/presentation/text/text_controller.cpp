@@ -2,7 +2,7 @@
 
 #include "engine/base/finally.h"
 #include "engine/tasks/wait.h"
-#include "engine/text/utf8.h"
+#include ""
 #include "framework/core/log/custom_logger.h"
 #include "framework/presentation/localization/localization_manager.h"
 

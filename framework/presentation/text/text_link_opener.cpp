@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/system/url_opener.h"
-#include "engine/text/utf8.h"
+#include ""
 #include "framework/core/log/custom_logger.h"
 
 namespace orvale {

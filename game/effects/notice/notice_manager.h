@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/task.h"
 #include "framework/core/managers/singleton_component.h"
 #include "game/effects/notice/notice_config.h"
 #include "game/effects/notice/notice_data.h"
