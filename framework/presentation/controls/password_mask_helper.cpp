@@ -1,20 +1,18 @@
 #include "framework/presentation/controls/password_mask_helper.h"
 
-#include ""
+#include "engine/system/unicode.h"
 
 namespace orvale {
 
 std::string PasswordMaskHelper::Mask(std::string_view text, char32_t maskCharacter) {
-    std::u32string mask;
-    for (const char32_t character : DecodeUtf8(text)) mask.append(character > 0xFFFF ? 2 : 1, maskCharacter);
-    return EncodeUtf8(mask);
+    return Unicode::FromCodePoints(std::u32string(Unicode::ToUtf16(text).size(), maskCharacter));
 }
 
 std::string PasswordMaskHelper::MaskPartial(std::string_view text, char32_t maskCharacter, int visibleStart, int visibleEnd) {
-    std::u32string characters = DecodeUtf8(text);
+    std::u32string characters = Unicode::ToCodePoints(text);
     const auto end = std::ssize(characters) - std::max(visibleEnd, 0);
     for (int index = std::max(visibleStart, 0); index < end; ++index) characters[index] = maskCharacter;
-    return EncodeUtf8(characters);
+    return Unicode::FromCodePoints(characters);
 }
 
 void PasswordMaskHelper::Apply(const Ref<InputField>& field, bool masked, char32_t maskCharacter,

@@ -2,7 +2,7 @@
 
 #include "engine/base/finally.h"
 #include "engine/tasks/wait.h"
-#include ""
+#include "engine/system/unicode.h"
 #include "framework/core/log/custom_logger.h"
 #include "framework/presentation/localization/localization_manager.h"
 
@@ -138,9 +138,9 @@ Task<> TextController::PlayTypewriterInputAsync(float interval, CancellationToke
 
 Task<> TextController::TypeAsync(float interval, CancellationToken token) {
     const CancellationToken stopped = _stop.Token();
-    const std::u32string whole = DecodeUtf8(CurrentText());
+    const std::u32string whole = Unicode::ToCodePoints(CurrentText());
     for (size_t length = 1; length <= whole.size() && !stopped.IsCancelled(); ++length) {
-        SetCurrentText(EncodeUtf8(whole.substr(0, length)));
+        SetCurrentText(Unicode::FromCodePoints(whole.substr(0, length)));
         co_await Delay(interval, token);
     }
     token.ThrowIfCancelled();
