@@ -31,13 +31,12 @@ def key():
 
 def key_solid():
     c = Canvas(64, 64, border=24)
-    shape = key_shape(c)
-    return c.paint(shape, 1, (0.9, 0.9, 0.9)).wash(c.cover(shape) * ramp(shape, -12, 0))
+    return c.paint(key_shape(c))
 
 
 def key_quiet():
     c = Canvas(64, 64, border=24)
-    return c.paint(key_shape(c), 0.5, UNLIT).paint(outline(key_shape(c), 1.5), 0.3)
+    return c.paint(key_shape(c), 0.5, UNLIT).paint(outline(key_shape(c), 1.5), 0.4)
 
 
 def key_glow(shape_of):

@@ -6,11 +6,13 @@
 namespace orvale {
 namespace {
 
+constexpr float ScreenPixelsPerUnit = 100;
+
 /// The borders keep their size, unless the rectangle is too small for them.
 void AddSlicedSprite(Mesh& mesh, const Rect& rect, const Sprite& sprite, Color color) {
     const Vector2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
     const Vector2 room = rect.Size() / glm::max(low + high, 1.f);
-    const float scale = std::min({room.x, room.y, 1.f});
+    const float scale = std::min({room.x, room.y, ScreenPixelsPerUnit / sprite.pixelsPerUnit});
     const Rect uv = sprite.Uv();
     const Vector2 uvPerPixel = uv.Size() / sprite.PixelSize();
     AddSliced(mesh, rect, Rect::Between(rect.Min() + low * scale, rect.Max() - high * scale), uv,
