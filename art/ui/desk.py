@@ -161,6 +161,13 @@ def glass():
     return c.wash(0.045 * np.exp(-((c.x - 220) / 300)**2 - ((c.y - 60) / 130)**2) * (1 + 0.2 * c.noise(60, 3)))
 
 
+def snow():
+    """A camera that sends nothing."""
+    c = Canvas(640, 360, density=1, seed=2)
+    level = 0.17 + 0.07 * c.noise(1.3, stretch=2) + 0.02 * c.noise(7, 2, stretch=200) + 0.08 * np.exp(-((c.y - 250) / 16)**2)
+    return c.wash(1, BLACK).wash(level, rgb("#C4E0CC"))
+
+
 def vignette():
     c = Canvas(480, 270, density=1)
     return c.wash(edge_darkness(c), BLACK)
@@ -172,5 +179,6 @@ def pictures():
         "KeyGlow": key_glow(key_shape), "SquareGlow": key_glow(Canvas.whole), "Row": row(), "RowGlow": row_glow(),
         "Panel": panel(LINE, GREEN), "PanelAlert": panel(rgb("#552A24"), RED), "Brackets": brackets(), "Glow": glow(),
         "Field": field(), "Knob": knob(), "Scale": scale(), "Hazard": hazard(), "Fade": fade(), "Band": band(),
-        "Emblem": emblem(), "Backdrop": backdrop(), "Glass": glass(), "Vignette": vignette(), "Clear": Canvas(2, 2),
+        "Emblem": emblem(), "Backdrop": backdrop(), "Glass": glass(), "Vignette": vignette(), "Snow": snow(),
+        "Clear": Canvas(2, 2),
     }
