@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Gallery, KitPageTest, testing::Values("Controls", "Pape
 TEST_F(KitTest, TheFrameworksPopupsOpenOverTheScreenAndClose) {
     Show("Controls");
     const size_t controlsBefore = InspectUi().controls.size();
+    ASSERT_GT(controlsBefore, 0);
     const auto popups = PopupManager::Instance();
 
     for (const auto& [name, buttons] : {std::pair<std::string, size_t>{"AppVersionUpdatePopup", 1}, {"DisconnectedPopup", 0}}) {

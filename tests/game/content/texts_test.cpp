@@ -68,7 +68,7 @@ TEST_F(TextsTest, EveryIdThatCodeOrContentNamesHasARow) {
     const fs::path root = fs::canonical(Application::ShareFolder() / "tests").parent_path();
     const std::set<fs::path> kinds{".h", ".cpp", ".tableau", ".mould", ".asset", ".json", ".anim", ".controller"};
     for (const char* folder : {"app", "framework", "game", "content"}) {
-        for (const fs::path file : fs::recursive_directory_iterator(root / folder)) {
+        for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
             if (!kinds.contains(file.extension())) continue;
             for (const TextId id : TextsNamedIn(FileSystem().Read(file))) {
                 EXPECT_TRUE(texts.HasText(id)) << file.lexically_relative(root) << " names the text " << id.value;
