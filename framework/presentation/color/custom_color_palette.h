@@ -26,7 +26,9 @@ enum class CustomColorPaletteType : int32_t {
 
 template <>
 struct Codec<CustomColorPaletteType> {
-    static void Read(const DataNode& node, CustomColorPaletteType& type) { type = CustomColorPaletteType{node.As<int32_t>()}; }
+    static void Read(const DataNode& node, CustomColorPaletteType& type) {
+        type = CustomColorPaletteType{node.As<int32_t>()};
+    }
 };
 
 namespace CustomColorPaletteTypeEx {

@@ -45,7 +45,8 @@ void ButtonEx::SetPointerUpSe(AudioLoadType audioLoadType, std::string accessKey
 
 void ButtonEx::PlayState(const std::string& stateName) {
     if (stateName.empty() || !IsActiveAndEnabled()) return;
-    if (const Ref<Animator> animator = GetComponent<Animator>()) _animationManager.AddAnimationObject(Owner(), stateName, animator);
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        _animationManager.AddAnimationObject(Owner(), stateName, animator);
 }
 
 void ButtonEx::Answer(Color color, const std::string& stateName) {

@@ -9,7 +9,8 @@
 namespace orvale {
 
 /// How screens bind their buttons: `ButtonExFunc::ObservePointerUpAddTo(_back, [this] { Leave(); }, this);`.
-/// An `AddTo` subscription ends with its owner, which is a component or a scene object; the others last while they are kept.
+/// An `AddTo` subscription ends with its owner, which is a component or a scene object; the others last while they are
+/// kept.
 namespace ButtonExFunc {
 
 using Button = const Ref<ButtonEx>&;

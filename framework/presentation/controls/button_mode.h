@@ -13,7 +13,8 @@ BOOST_DESCRIBE_ENUM(ButtonMode, Click, PointerDown, PointerUp, PointerEnter, Poi
 /// Raised by asking a control for an event by a mode that it does not offer.
 class UnsupportedButtonMode : public std::out_of_range {
 public:
-    explicit UnsupportedButtonMode(ButtonMode mode) : std::out_of_range("buttonMode is out of range: " + EnumName(mode)) {}
+    explicit UnsupportedButtonMode(ButtonMode mode)
+        : std::out_of_range("buttonMode is out of range: " + EnumName(mode)) {}
 };
 
 }  // namespace orvale

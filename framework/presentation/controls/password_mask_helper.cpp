@@ -8,7 +8,8 @@ std::string PasswordMaskHelper::Mask(std::string_view text, char32_t maskCharact
     return Unicode::FromCodePoints(std::u32string(Unicode::ToUtf16(text).size(), maskCharacter));
 }
 
-std::string PasswordMaskHelper::MaskPartial(std::string_view text, char32_t maskCharacter, int visibleStart, int visibleEnd) {
+std::string PasswordMaskHelper::MaskPartial(std::string_view text, char32_t maskCharacter, int visibleStart,
+                                            int visibleEnd) {
     std::u32string characters = Unicode::ToCodePoints(text);
     const auto end = std::ssize(characters) - std::max(visibleEnd, 0);
     for (int index = std::max(visibleStart, 0); index < end; ++index) characters[index] = maskCharacter;

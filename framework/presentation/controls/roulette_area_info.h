@@ -6,7 +6,14 @@
 
 namespace orvale {
 
-enum class RouletteAreaType : int32_t { Undefined, LeftLowArea, LeftMiddleArea, HighArea, RightMiddleArea, RightLowArea };
+enum class RouletteAreaType : int32_t {
+    Undefined,
+    LeftLowArea,
+    LeftMiddleArea,
+    HighArea,
+    RightMiddleArea,
+    RightLowArea
+};
 BOOST_DESCRIBE_ENUM(RouletteAreaType, Undefined, LeftLowArea, LeftMiddleArea, HighArea, RightMiddleArea, RightLowArea)
 
 /// One area of a roulette's layout.

@@ -10,7 +10,8 @@ namespace orvale {
 /// It is for subscribing at once, not for keeping.
 class ThrottledStream {
 public:
-    ThrottledStream(Event<>& source, int windowMilliseconds) : _source(source), _windowMilliseconds(windowMilliseconds) {}
+    ThrottledStream(Event<>& source, int windowMilliseconds)
+        : _source(source), _windowMilliseconds(windowMilliseconds) {}
 
     /// Without an owner, the subscription lasts until it is cancelled.
     Subscription Subscribe(Ref<const Object> owner, std::function<void()> action) const;

@@ -23,7 +23,8 @@ Task<> LocalizationManager::SetupAsync(LanguageType type) {
 
 Task<> LocalizationManager::LoadAsync(LanguageType firstLanguage) {
     const std::string address = ProjectSettings::Instance().Settings()->localizationMasterAddress;
-    if (address.empty()) CustomLogger::Error("FrameworkError", "LocalizationManager", "翻訳マスタのアドレス設定がありません。");
+    if (address.empty())
+        CustomLogger::Error("FrameworkError", "LocalizationManager", "翻訳マスタのアドレス設定がありません。");
 
     const auto master = std::make_shared<LocalizationMaster>(address);
     co_await master->LoadMasterAsync();

@@ -22,8 +22,9 @@ class LocalizationMaster;
 class LocalizationManager : public Singleton<LocalizationManager> {
 public:
     /// In the order of the options screen, and each language's name for itself.
-    static constexpr std::array SupportedTypes{LanguageType::Ja, LanguageType::En, LanguageType::ZhHans,
-                                               LanguageType::ZhHant, LanguageType::Ko, LanguageType::Th, LanguageType::Idn};
+    static constexpr std::array SupportedTypes{LanguageType::Ja,     LanguageType::En, LanguageType::ZhHans,
+                                               LanguageType::ZhHant, LanguageType::Ko, LanguageType::Th,
+                                               LanguageType::Idn};
     static constexpr std::array<std::string_view, SupportedTypes.size()> SupportedNames{
         "日本語", "English", "简体中文", "繁體中文", "한국어", "แบบไทย", "Indonesia"};
 
@@ -43,7 +44,9 @@ public:
     /// These throw for an id that has no row, and for a language that is not supported.
     std::string GetText(TextId id) const { return GetText(id, CurrentLanguage); }
     std::string GetText(TextId id, LanguageType languageType) const;
-    std::string ReplacePlaceholders(std::string_view input) const { return ReplacePlaceholders(input, CurrentLanguage); }
+    std::string ReplacePlaceholders(std::string_view input) const {
+        return ReplacePlaceholders(input, CurrentLanguage);
+    }
     std::string ReplacePlaceholders(std::string_view input, LanguageType languageType) const;
 
     bool HasText(TextId id) const;

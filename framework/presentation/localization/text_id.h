@@ -7,8 +7,8 @@
 
 namespace orvale {
 
-/// Names a row of the localisation table. Code writes a fixed id as `1001_text`, which is how the tests find it and check
-/// that the row exists; `TextId(number)` is for a number that was read from a table or a message.
+/// Names a row of the localisation table. Code writes a fixed id as `1001_text`, which is how the tests find it and
+/// check that the row exists; `TextId(number)` is for a number that was read from a table or a message.
 struct TextId {
     int64_t value = 0;
 

@@ -45,7 +45,8 @@ void PageSnapScroll::OnEndDrag(const PointerEvent&) {
 
     const float position = _scrollRect->HorizontalPosition();
     const float moved = position - _dragStartPos;
-    _targetPage = std::abs(moved) > TurningDistance ? Bounded(_targetPage + (moved > 0 ? 1 : -1)) : GetClosestPage(position);
+    _targetPage =
+        std::abs(moved) > TurningDistance ? Bounded(_targetPage + (moved > 0 ? 1 : -1)) : GetClosestPage(position);
 }
 
 float PageSnapScroll::PositionOf(int page) const {

@@ -36,7 +36,8 @@ public:
 
     /// Progress is a float or an int; any other type is refused.
     template <class T>
-    void ReportAchievementProgress(const std::string& /*achievementKey*/, T /*progress*/, const Callback& callback = {}) {
+    void ReportAchievementProgress(const std::string& /*achievementKey*/, T /*progress*/,
+                                   const Callback& callback = {}) {
         if constexpr (!IsAllowedType<T, int32_t, float>) {
             Refuse(callback, "実績の進捗報告は型 '" + ShortName<T>() + "' に対応していません（int / float のみ対応）");
         }
@@ -48,14 +49,16 @@ public:
         if constexpr (IsAllowedType<T, int32_t, float>) {
             if (IsAllowedType<T, float> || IsSteam) {
                 const T current = co_await GetAchievementProgressAsync<T>(achievementKey);
-                co_return newProgress > current ? ReportAchievementProgress(achievementKey, newProgress, callback) : Refuse(callback);
+                co_return newProgress > current ? ReportAchievementProgress(achievementKey, newProgress, callback)
+                                                : Refuse(callback);
             }
         }
         Refuse(callback, "実績の進捗型 '" + ShortName<T>() + "' は現在のプラットフォームでサポートされていません。");
     }
 
     void ShowLeaderboardUI(const std::string& /*leaderboardID*/) {}
-    void ReportLeaderboardScore(const std::string& /*leaderboardID*/, int64_t /*score*/, const Callback& /*callback*/ = {}) {}
+    void ReportLeaderboardScore(const std::string& /*leaderboardID*/, int64_t /*score*/,
+                                const Callback& /*callback*/ = {}) {}
     Task<int64_t> GetLeaderboardScoreAsync(std::string leaderboardID);
 
 private:

@@ -77,7 +77,8 @@ Task<> SplashElementBase::PlayBgmAsync() {
 }
 
 Task<> SplashElementBase::PlaySeAsync() {
-    if (!_sePlayAudioData.accessKey.empty()) _seAudioData = co_await AudioManager::Instance()->PlayAsync(_sePlayAudioData, 0);
+    if (!_sePlayAudioData.accessKey.empty())
+        _seAudioData = co_await AudioManager::Instance()->PlayAsync(_sePlayAudioData, 0);
 }
 
 void SplashElementBase::StopBgm() const {

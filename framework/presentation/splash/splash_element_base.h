@@ -14,8 +14,8 @@ namespace orvale {
 enum class SplashFadeType : int32_t { FadeInOut, FadeInOnly, FadeOutOnly };
 BOOST_DESCRIBE_ENUM(SplashFadeType, FadeInOut, FadeInOnly, FadeOutOnly)
 
-/// One page of the splash sequence, on an object with a `CanvasGroup`. It gives a page the steps to play: fades, a wait,
-/// music and a sound. A skip ends the step that is running, quietly, and the page goes on with its next.
+/// One page of the splash sequence, on an object with a `CanvasGroup`. It gives a page the steps to play: fades, a
+/// wait, music and a sound. A skip ends the step that is running, quietly, and the page goes on with its next.
 class SplashElementBase : public CustomComponent {
 public:
     /// Hides the page.

@@ -14,7 +14,8 @@ void CharacterAnimator::SetOffset(int character, Vector2 offset) const {
     if (IsLive()) _text->Pose(character).offset = offset;
 }
 
-void CharacterAnimator::Stagger(float interval, TweenOptions options, std::function<void(CharacterPose&, float)> apply) const {
+void CharacterAnimator::Stagger(float interval, TweenOptions options,
+                                std::function<void(CharacterPose&, float)> apply) const {
     if (!IsLive()) return;
 
     options.token = _stopped;

@@ -12,7 +12,8 @@ namespace orvale {
 /// text destroyed, it changes nothing more. Copies are cheap, and may be kept by a coroutine.
 class CharacterAnimator {
 public:
-    CharacterAnimator(Ref<Text> text, CancellationToken stopped) : _text(std::move(text)), _stopped(std::move(stopped)) {}
+    CharacterAnimator(Ref<Text> text, CancellationToken stopped)
+        : _text(std::move(text)), _stopped(std::move(stopped)) {}
 
     /// Blanks count, markup does not.
     int CharacterCount() const { return _text ? _text->CharacterCount() : 0; }

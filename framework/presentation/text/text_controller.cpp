@@ -1,8 +1,8 @@
 #include "framework/presentation/text/text_controller.h"
 
 #include "engine/base/finally.h"
-#include "engine/tasks/wait.h"
 #include "engine/system/unicode.h"
+#include "engine/tasks/wait.h"
 #include "framework/core/log/custom_logger.h"
 #include "framework/presentation/localization/localization_manager.h"
 
@@ -62,7 +62,8 @@ void TextController::StopAnimation() {
     if (IsValid()) TextElement()->ResetPoses();
 }
 
-Task<> TextController::PlayCustomAnimationAsync(std::function<Task<>(CharacterAnimator)> action, CancellationToken token) {
+Task<> TextController::PlayCustomAnimationAsync(std::function<Task<>(CharacterAnimator)> action,
+                                                CancellationToken token) {
     if (!IsValid()) co_return;
     if (_isAnimation) {
         CustomLogger::Warning("FrameworkWarning", "TextController", "他のアニメーション中です");
@@ -90,7 +91,8 @@ Task<> TextController::PlayCustomAnimationAsync(std::function<Task<>(CharacterAn
 }
 
 Task<> TextController::PlayCustomAnimationAsync(std::function<Task<>()> action, CancellationToken token) {
-    return PlayCustomAnimationAsync([action](const CharacterAnimator&) { return action ? action() : Task<>(); }, std::move(token));
+    return PlayCustomAnimationAsync([action](const CharacterAnimator&) { return action ? action() : Task<>(); },
+                                    std::move(token));
 }
 
 Task<> TextController::PlayTypewriterAsync(float interval, CancellationToken token) {
@@ -102,12 +104,14 @@ Task<> TextController::PlayTypewriterAsync(float interval, CancellationToken tok
 }
 
 Task<> TextController::PlayRevealAndEraseAsync(float interval, float holdTime, CancellationToken token) {
-    const auto play = [=](const CharacterAnimator& animator) { return RevealAndErase(animator, interval, holdTime, token); };
+    const auto play = [=](const CharacterAnimator& animator) {
+        return RevealAndErase(animator, interval, holdTime, token);
+    };
     return PlayCustomAnimationAsync(play, token);
 }
 
-Task<> TextController::PlayStaggeredAsync(float interval, TweenOptions each, std::function<void(CharacterPose&, float)> apply,
-                                          CancellationToken token) {
+Task<> TextController::PlayStaggeredAsync(float interval, TweenOptions each,
+                                          std::function<void(CharacterPose&, float)> apply, CancellationToken token) {
     const auto play = [=](const CharacterAnimator& animator) {
         animator.Stagger(interval, each, apply);
         return Delay(Sweep(animator, interval) + each.seconds, token);
@@ -122,7 +126,8 @@ Task<> TextController::PlayWaveInAsync(float interval, float yOffset, Cancellati
     return PlayStaggeredAsync(interval, {.seconds = 0.5f}, punch, std::move(token));
 }
 
-Task<> TextController::PlayColorFlashAsync(Color from, Color to, float interval, float duration, CancellationToken token) {
+Task<> TextController::PlayColorFlashAsync(Color from, Color to, float interval, float duration,
+                                           CancellationToken token) {
     const auto flash = [=](CharacterPose& pose, float ratio) { pose.color = Lerp(from, to, ratio); };
     return PlayStaggeredAsync(interval, {.seconds = duration}, flash, std::move(token));
 }

@@ -14,7 +14,8 @@
 namespace orvale {
 
 /// Owns what the `Text` on its object shows: a raw text whose text tags are resolved, and in which keys such as
-/// "%_count_%" are then replaced. Every change is shown at once; a tag with an unknown id throws from the call that set it.
+/// "%_count_%" are then replaced. Every change is shown at once; a tag with an unknown id throws from the call that set
+/// it.
 ///
 /// Whatever a player or a server wrote goes in through `SetLiteralText` or `SetLiteralReplacement`, never the others.
 class TextControllerBase : public Component {

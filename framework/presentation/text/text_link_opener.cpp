@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/system/url_opener.h"
 #include "engine/system/unicode.h"
+#include "engine/system/url_opener.h"
 #include "framework/core/log/custom_logger.h"
 
 namespace orvale {
@@ -23,17 +23,21 @@ void Warn(const std::string& message) {
 void OpenLink(const std::string& id, ptrdiff_t index) {
     const std::string url = WithoutQuotes(Unicode::Trim(id));
     if (Unicode::Trim(url).empty()) {
-        return Warn(fmt::format("リンクID({})が空です。<link=\"https://…\">テキスト</link> の形で書いてください。", index));
+        return Warn(
+            fmt::format("リンクID({})が空です。<link=\"https://…\">テキスト</link> の形で書いてください。", index));
     }
     if (id.find("”") != std::string::npos || id.find("“") != std::string::npos) {
         Warn(fmt::format("リンクID({0})に全角引用符（” or “）が使われています。半角 \" を使ってください。", index));
     }
     if (id.find('"') != std::string::npos) {
-        Warn(fmt::format("リンクID({0})に半角 \" が含まれています。外側の引用符が重複している可能性があります。", index));
+        Warn(fmt::format("リンクID({0})に半角 \" が含まれています。外側の引用符が重複している可能性があります。",
+                         index));
     }
 
     if (url.starts_with("http://") || url.starts_with("https://")) return UrlOpener::Instance().Open(url);
-    Warn(fmt::format("リンクID({0})のURLに http:// または https:// が含まれていません。リンクとして機能しない可能性があります。", index));
+    Warn(fmt::format(
+        "リンクID({0})のURLに http:// または https:// が含まれていません。リンクとして機能しない可能性があります。",
+        index));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ void NoticeControllerBase::Initialize(NoticeDataPtr noticeData) {
     Setup();
     if (IsClosing()) return;
 
-    PlayAnimation(_openStateName, &NoticeControllerBase::OnNoticeOpenBefore, &NoticeControllerBase::OnNoticeOpenAfter).Forget();
+    PlayAnimation(_openStateName, &NoticeControllerBase::OnNoticeOpenBefore, &NoticeControllerBase::OnNoticeOpenAfter)
+        .Forget();
     _isInitialize = true;
     RunUpdates().Forget();
 }
@@ -18,7 +19,9 @@ void NoticeControllerBase::Initialize(NoticeDataPtr noticeData) {
 void NoticeControllerBase::ExecuteClose() {
     _closing.Cancel();
     OnClose();
-    PlayAnimation(_closeStateName, &NoticeControllerBase::OnNoticeCloseBefore, &NoticeControllerBase::OnNoticeCloseAfter).Forget();
+    PlayAnimation(_closeStateName, &NoticeControllerBase::OnNoticeCloseBefore,
+                  &NoticeControllerBase::OnNoticeCloseAfter)
+        .Forget();
 }
 
 void NoticeControllerBase::CloseNotice() const {
@@ -35,7 +38,8 @@ Task<> NoticeControllerBase::PlayAnimation(std::string stateName, Hook before, H
     _lastStateName = stateName;
     _isAnimationCompletedOverride = false;
     if (!stateName.empty()) {
-        _animationManager.AddAnimationObject(Owner(), stateName, {}, false, std::bind_front(before, this), std::bind_front(after, this));
+        _animationManager.AddAnimationObject(Owner(), stateName, {}, false, std::bind_front(before, this),
+                                             std::bind_front(after, this));
         co_return;
     }
 

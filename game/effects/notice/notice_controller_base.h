@@ -48,7 +48,9 @@ protected:
     virtual bool OnUpdateNotice() { return false; }
 
     /// Runs the action after that many scaled seconds, unless the notice has begun to close.
-    void SetDelayAction(float seconds, std::function<void()> action) { RunDelayed(seconds, std::move(action)).Forget(); }
+    void SetDelayAction(float seconds, std::function<void()> action) {
+        RunDelayed(seconds, std::move(action)).Forget();
+    }
 
     bool IsInitialize() const { return _isInitialize; }
     bool IsClosing() const { return _closing.IsCancelled(); }

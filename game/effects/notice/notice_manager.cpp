@@ -31,7 +31,8 @@ Task<> NoticeManager::LoadAndOpen(NoticeEntry entry, std::shared_ptr<NoticeRecep
     if (!IsDestroyed()) Open(entry.key, *mould, std::move(receptionData));
 }
 
-void NoticeManager::Open(const std::string& key, const Mould& mould, std::shared_ptr<NoticeReceptionDataBase> receptionData) {
+void NoticeManager::Open(const std::string& key, const Mould& mould,
+                         std::shared_ptr<NoticeReceptionDataBase> receptionData) {
     const Ref<SceneObject> notice = mould.Instantiate(_container);
     notice->name = key;
 

@@ -44,7 +44,8 @@ protected:
         "ButtonEx": {"isColor": true, "defaultColor": "#000001", "pointerEnterColor": "#000002", "pointerDownColor": "#000003",
                      "disabledColor": "#000004", "colorFollowerList": ["Label"], "pointerUpAudioData": {"accessKey": "CommonButton"}},
         "CheckBoxButton": {"button": ".", "checkImageObject": "Mark"}
-    }, "children": [{"name": "Label", "components": {"Text": {}, "UIColorFollower": {}}}, {"name": "Mark"}]})", canvas)
+    }, "children": [{"name": "Label", "components": {"Text": {}, "UIColorFollower": {}}}, {"name": "Mark"}]})",
+                                 canvas)
                                ->GetComponent<ButtonEx>();
     int releases = 0;
 };
@@ -106,7 +107,9 @@ TEST_F(ButtonTest, ACheckBoxIsBoundOnceAndReportsEveryChange) {
 
 TEST_F(ControlsTest, ASliderReportsWholeNumbersAndSoundsItsSteps) {
     const auto slider = Spawn(R"({"components": {"RectTransform": {"size": [1000, 100]}, "Image": {},
-        "SliderEx": {"value": 0.125, "thresholdAudioData": {"accessKey": "CommonButton"}}}})", canvas)->GetComponent<SliderEx>();
+        "SliderEx": {"value": 0.125, "thresholdAudioData": {"accessKey": "CommonButton"}}}})",
+                              canvas)
+                            ->GetComponent<SliderEx>();
     std::vector<int> values;
     SliderExFunc::ObserveValueChangedAddTo(slider, [&](int value) { values.push_back(value); }, canvas);
     Step();
@@ -123,7 +126,9 @@ TEST_F(ControlsTest, ASliderReportsWholeNumbersAndSoundsItsSteps) {
 
 TEST_F(ControlsTest, ADropdownTellsOfEachOpeningAndClosingOnce) {
     const auto dropdown = Spawn(R"({"components": {"DropdownEx": {"options": ["a", "b"], "list": "List"}}, "children": [
-        {"name": "List", "active": false, "children": [{"components": {"Toggle": {}, "Text": {}}}]}]})", canvas)->GetComponent<DropdownEx>();
+        {"name": "List", "active": false, "children": [{"components": {"Toggle": {}, "Text": {}}}]}]})",
+                                canvas)
+                              ->GetComponent<DropdownEx>();
     std::string told;
     dropdown->onDropdownOpened = [&] { told += "("; };
     dropdown->onDropdownClosed = [&] { told += ")"; };
@@ -138,7 +143,8 @@ TEST_F(ControlsTest, APasswordIsMaskedInItsOwnSize) {
     EXPECT_EQ(PasswordMaskHelper::MaskPartial("abcdef", U'●', 1, 2), "a●●●ef");
     EXPECT_EQ(PasswordMaskHelper::MaskPartial("abcdef", U'*', 3, 3), "abcdef");
 
-    const auto label = Spawn(R"({"components": {"Text": {"size": 30}, "TextController": {}}})", canvas)->GetComponent<TextController>();
+    const auto label = Spawn(R"({"components": {"Text": {"size": 30}, "TextController": {}}})", canvas)
+                           ->GetComponent<TextController>();
     const auto shown = [&] { return std::pair(label->TextElement()->PlainText(), label->TextElement()->FontSize()); };
     PasswordMaskHelper helper;
     helper.Apply(label, "<12>", false, U'*', 50);
@@ -153,7 +159,9 @@ TEST_F(ControlsTest, ALongDragTurnsOnePageAndAShortOneSnapsBack) {
     const auto pages = Spawn(R"({"components": {"RectTransform": {"size": [1000, 500]}, "Image": {}, "Mask": {},
         "ScrollView": {"content": "Content", "horizontal": true, "vertical": false}, "PageSnapScroll": {"scrollRect": "."}
     }, "children": [{"name": "Content", "components": {"RectTransform": {"anchor": "left", "size": [3000, 500]}},
-                     "children": [{}, {}, {}]}]})", canvas)->GetComponent<PageSnapScroll>();
+                     "children": [{}, {}, {}]}]})",
+                             canvas)
+                           ->GetComponent<PageSnapScroll>();
     Await(pages->Initialize(1));
     const auto drag = [&](float distance) {
         Press(Middle);

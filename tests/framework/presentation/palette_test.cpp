@@ -33,7 +33,8 @@ TEST_F(PaletteTest, AnOverrideGoesByExactNameAndTellsOnlyOfChanges) {
 
 TEST_F(PaletteTest, AFollowerCopiesOnlyWhenTheBaseChanges) {
     const auto object = Spawn(R"({"components": {"Image": {}, "Text": {},
-        "ColorInterlockingText": {"baseImage": ".", "targetText": "."}}})", canvas);
+        "ColorInterlockingText": {"baseImage": ".", "targetText": "."}}})",
+                              canvas);
     Color& target = object->GetComponent<Text>()->color;
     Step();
     target = Color::Black;

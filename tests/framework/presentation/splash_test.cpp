@@ -23,7 +23,9 @@ protected:
             "fadeInDuration": 2, "displayTime": 2, "fadeOutDuration": 1,
             "bgmPlayAudioData": {"kind": "Bgm", "accessKey": "TitleMusic"}, "bgmPlayDelayTime": 4}}},
         {"name": "Notice", "components": {"CanvasGroup": {}, "SplashFadeElement": {"splashFadeType": "FadeInOnly", "displayTime": 3}}}
-    ]})", canvas)->GetComponent<SplashController>();
+    ]})",
+                                         canvas)
+                                       ->GetComponent<SplashController>();
 };
 
 TEST_F(SplashTest, PagesPlayInOrderAndTheirMusicGoesOn) {

@@ -124,7 +124,8 @@ TEST_F(TextControllerTest, ACancelledAnimationMakesWayAtOnceAndLeavesTheNextAlon
 
 TEST_F(TextControllerTest, OnlyAClickedWebLinkIsOpened) {
     const auto linked = Spawn(R"({"components": {"Text": {"raycastTarget": true, "size": 200}, "TextController": {},
-                                                 "TextLinkOpener": {"textController": ".", "dragThreshold": 3}}})", canvas)
+                                                 "TextLinkOpener": {"textController": ".", "dragThreshold": 3}}})",
+                              canvas)
                             ->GetComponent<TextController>();
     linked->SetText("<link=\"file:///etc\">WWW</link>");
     Click(Middle);

@@ -75,7 +75,8 @@ TEST_F(OptionManagerTest, ApplyingTellsListenersAndCommitsPreviewedVolumes) {
     ASSERT_TRUE(RunUntil([&] { return audio->IsAnyVolumePreview(); }));
 
     int heard = 0;
-    const auto subscription = Options().OnSoundApplyNotification.Subscribe([&](const auto& sound) { heard = sound.masterVolume; });
+    const auto subscription =
+        Options().OnSoundApplyNotification.Subscribe([&](const auto& sound) { heard = sound.masterVolume; });
     Options().Apply();
     EXPECT_EQ(heard, 50);
     EXPECT_TRUE(RunUntil([&] { return !audio->IsAnyVolumePreview(); }));

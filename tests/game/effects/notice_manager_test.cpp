@@ -36,11 +36,13 @@ protected:
         WriteContent("Bare.mould", "{}");
         WriteContent("Timed.mould", R"({"components": {"TimedNotice": {}, "Animator": {"controller": {
             "states": {"NoticeOpen": {"length": 0.5}, "NoticeClose": {"length": 1.5}}}}}})");
-        view = Spawn(R"({"components": {"NoticeManager": {"view": "View", "container": "View", "config": {"noticeList": [
+        view =
+            Spawn(R"({"components": {"NoticeManager": {"view": "View", "container": "View", "config": {"noticeList": [
             {"key": "Timed", "prefab": "Timed.mould"}, {"key": "Late", "loadType": "Address", "address": "Timed.mould"},
             {"key": "Bare", "prefab": "Bare.mould"}, {"key": "Null"}, {"key": "Empty", "loadType": "Address"},
             {"key": "Lost", "loadType": "Address", "address": "Lost.mould"}]}}
-        }, "children": [{"name": "View", "active": false}]})")->Find("View");
+        }, "children": [{"name": "View", "active": false}]})")
+                ->Find("View");
     }
 
     static std::shared_ptr<TimedNotice::Diary> Show(const std::string& key) {
