@@ -93,7 +93,8 @@ class Studio:
             for p in (before, after)
         ]
         difference = np.abs(shown[1] - shown[0]).max(0)
-        source, strong = _reshaped(before, after), difference > max(2 * PLAIN, 0.6 * difference.max())
+        source = _reshaped(before, after) & _footprint(room, changed, PROBE.size)
+        strong = difference > max(2 * PLAIN, 0.6 * difference.max())
         if (strong & filters.dilate(source, 3)).sum() < 0.3 * strong.sum():
             # The change is mostly one of light, as with a shadow cast from out of sight.
             source |= strong
@@ -126,6 +127,18 @@ def _reshaped(before, after):
     moved = np.abs(after["depth"] - before["depth"])[0] > 0.004 * before["depth"][0]
     lit = np.abs(after["emission"] - before["emission"]).max(0) > 0.02
     return filters.box_blur(recoloured | moved | lit, 1) > 0.25
+
+
+def _footprint(room, changed, size):
+    """Where the meshes that differ appear. Elsewhere a change of surface is noise, from faces that share a plane."""
+    old, new = ({mesh.fingerprint: mesh for mesh in scene.meshes} for scene in (room, changed))
+    mask = np.zeros(size[::-1], bool)
+    for key in old.keys() ^ new.keys():
+        places = room.camera.project((old | new)[key].points) * size[0] + np.divide(size, 2)
+        if len(places):
+            low, high = (np.clip(corner, 0, size).astype(int) for corner in (places.min(0) - 1, places.max(0) + 2))
+            crop(mask, (*low, *high))[:] = True
+    return mask
 
 
 def _shift(box, origin):

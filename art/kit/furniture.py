@@ -235,21 +235,17 @@ def radio():
     )
 
 
-def telephone(off_hook=False):
-    """A black dial telephone; off the hook, its receiver dangles over the front of whatever it stands on."""
-    body = prism([(-0.11, 0), (0.1, 0), (0.09, 0.11), (0.02, 0.12), (-0.11, 0.035)], 0.15, m.BLACK_LACQUER).at(turn=90)
-    dial = (
-        (cylinder(0.045, 0.006, m.PORCELAIN) + cylinder(0.02, 0.008, m.BLACK_LACQUER)).tilted(x=33).at(0, -0.045, 0.078)
-    )
+def telephone(off_hook=False, material=m.BLACK_LACQUER):
+    """A dial telephone; off the hook, its receiver dangles over the front of whatever it stands on."""
+    body = prism([(-0.11, 0), (0.1, 0), (0.09, 0.11), (0.02, 0.12), (-0.11, 0.035)], 0.15, material).at(turn=90)
+    dial = (cylinder(0.045, 0.006, m.PORCELAIN) + cylinder(0.02, 0.008, material)).tilted(x=33).at(0, -0.045, 0.078)
     receiver = group(
-        tube([(-0.09, 0, 0), (-0.06, 0, 0.03), (0.06, 0, 0.03), (0.09, 0, 0)], 0.016, m.BLACK_LACQUER),
-        (ball((0.034, 0.034, 0.024), m.BLACK_LACQUER, (x, 0, -0.01)) for x in (-0.09, 0.09)),
+        tube([(-0.09, 0, 0), (-0.06, 0, 0.03), (0.06, 0, 0.03), (0.09, 0, 0)], 0.016, material),
+        (ball((0.034, 0.034, 0.024), material, (x, 0, -0.01)) for x in (-0.09, 0.09)),
     )
     if not off_hook:
         return group(body, dial, receiver.at(0, 0.05, 0.135))
-    cord = tube(
-        [(-0.07, 0, 0.02), (-0.1, -0.2, 0.03), (-0.08, -0.27, -0.05), (-0.08, -0.27, -0.36)], 0.007, m.BLACK_LACQUER
-    )
+    cord = tube([(-0.07, 0, 0.02), (-0.1, -0.2, 0.03), (-0.08, -0.27, -0.05), (-0.08, -0.27, -0.36)], 0.007, material)
     return group(body, dial, cord, receiver.tilted(y=90).at(-0.08, -0.27, -0.45))
 
 

@@ -101,9 +101,9 @@ def tub(radius=0.16, height=0.26, material=m.WOOD, handle=False, filling=None):
         ring(radius + 0.01 - 0.07 * height * (1 - t), 0.006 + radius * 0.015, m.BAMBOO, t * height)
         for t in (0.15, 0.22, 0.75)
     )
-    bottom = cylinder(
-        radius - (0.015 if filling else 0.07 * height), height * 0.85 if filling else 0.02, filling or material
-    )
+    bottom = cylinder(radius - 0.07 * height, 0.02, material)
+    if filling:
+        bottom += cylinder(radius - 0.015, 0.01, filling, (0, 0, height * 0.84))
     grip = frame(2 * radius, height * 1.7, material, 0.028, 0.04).at(-radius)
     return group(staves, hoops, bottom, [grip] if handle else [])
 

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from .geometry import digest, group, rotation, translation
+from .geometry import digest, group, rotation, translation, unit
 
 
 @dataclass(frozen=True)
@@ -15,6 +15,14 @@ class Camera:
     target: tuple
     lens: float = 19.0
     roll: float = 0.0
+
+    def project(self, points):
+        """Where the points in front of it appear, in picture widths right and down from the picture's centre."""
+        ahead = unit(np.subtract(self.target, self.position))
+        right = unit(np.cross(ahead, (0, 0, 1)))
+        x, y, depth = np.array([right, np.cross(ahead, right), ahead]) @ (points - self.position).T
+        level = np.stack([x, y], 1)[depth > 0] / depth[depth > 0, None] * self.lens / 36
+        return level @ rotation(z=self.roll)[:2, :2].T
 
 
 @dataclass(frozen=True)

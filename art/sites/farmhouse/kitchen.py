@@ -58,7 +58,7 @@ def stove(lit=False):
             )
             parts.append((embers + flames).at(x, -0.43, 0.1))
     if lit:
-        parts.append(lights.point((0, -0.62, 0.22), 3.5, "#ff7a30", 0.08))
+        parts.append(lights.point((0, -0.62, 0.22), 1.8, "#ff7a30", 0.08))
     return group(parts)
 
 
@@ -196,7 +196,7 @@ ROOM = Room(
             Kind.REPLACEMENT,
             "stove_lit",
             lambda s: s.swap("stove", stove(lit=True)),
-            reach=0.01,
+            reach=0.03,
             sounds=(Sound("AnomalyFlame"),),
         ),
         Anomaly(

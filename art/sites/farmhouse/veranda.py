@@ -53,14 +53,15 @@ def shell():
 
 def garden():
     return group(
-        a.ground((WIDTH, -3), (12, 18), m.MOSSY_STONE.but(scale=3), -0.45, 0.05),
+        a.ground((WIDTH, -3), (12, 18), m.EARTH.but(colour="#3c4033", grime=0.3), -0.45, 0.05),
         nature.tree(4.2, 0.1, 10, seed=2).at(4.6, 6.8, -0.5),
         (
             nature.bush(radius, seed=i).at(x, y, -0.45)
             for i, (x, y, radius) in enumerate(((3.6, 4.2, 0.55), (5.2, 5.0, 0.8), (3.8, 9.0, 0.8), (6, 9, 1.1)))
         ),
         (nature.rock((0.6, 0.5, 0.2), m.STONE, i).at(2.7 + 0.45 * i, 2.9 + 0.1 * i * i, -0.42) for i in range(4)),
-        nature.grass(4, 9, 3000).at(4.4, 6, -0.45),
+        nature.grass(4, 9, 9000, 0.4).at(4.4, 6, -0.45),
+        (nature.bush(1.0, seed=i).scaled(2).at(4.2 + 1.2 * i, 13.5 - 0.5 * i, -0.45) for i in range(4)),
         a.plank_wall(16, 1.7).along((7.5, 16), (7.5, 0), -0.45),
     )
 
@@ -71,7 +72,7 @@ def wind_chime():
 
 
 def telephone(off_hook=False):
-    return furniture.telephone(off_hook).made_of(m.RED_LACQUER).scaled(1.15)
+    return furniture.telephone(off_hook, m.RED_LACQUER).scaled(1.15, 1.15, 0.95)
 
 
 def clutter():
@@ -112,25 +113,22 @@ def crawling_closer(scene, t):
     """She comes in jerks, a hand at a time."""
     lurch = round(t * 9)
     pose = figures.CRAWLING.but(nod=(-12, 34 - 22 * (lurch % 3), 0))
-    scene.add(figures.figure(pose, veil=0.6, gape=1.0).scaled((-1) ** lurch, 1, 1).at(0.85, 7.2 - 3.0 * t))
+    scene.add(figures.figure(pose, veil=0.4, gape=1.0).scaled((-1) ** lurch, 1, 1).at(0.85, 7.2 - 3.0 * t))
 
 
 def eyes_in_the_paper(scene):
-    eyes = [panel(0.24, 0.15, m.picture(pictures.eye(i), glow=0.07, grime=0)) for i in range(3)]
-    places = [
-        (3.45 + 0.3 * column, 0.36 + 0.214 * row)
-        for column in range(8)
-        for row in range(1, 7)
-        if (column * 5 + row * 3) % 4 == 0
-    ]
-    scene.add(eyes[i % 3].at(0.07, y, z - 0.03, 50) for i, (y, z) in enumerate(places))
+    """Panes have been poked through, and something looks out of each."""
+    panes = [(column, row) for column in range(8) for row in range(1, 7) if (column * 5 + row * 3) % 4 == 0]
+    for i, (column, row) in enumerate(panes):
+        y, z = 3.45 + 0.3 * column, 0.3 + 0.214 * row
+        hole = panel(0.46, 0.33, m.picture(pictures.stain("#050303", i % 4, 1.0, drips=True), grime=0, gloss=0.01))
+        eye = panel(0.1, 0.058, m.picture(pictures.eye(i % 3), glow=0.12, grime=0)).tilted(y=9 * (i % 3 - 1))
+        scene.add(hole.at(0.0002 * i, y, z - 0.09, 90), eye.at(0.035, y - 0.06, z + 0.1, 50))
 
 
 def head_from_the_ceiling(scene):
     scene.add(figures.severed_head((0, 180, 0), 0.55, 0.0, 0.9).scaled(1.15).at(0.95, 3.3, HEIGHT - 0.5))
-    scene.add(
-        figures.limb((0.95, 3.32, HEIGHT + 0.1), (0.97, 3.32, HEIGHT - 0.2), (0.95, 3.32, HEIGHT - 0.42), girth=1.4)
-    )
+    scene.add(tube([(0.9, 3.4, HEIGHT), (0.99, 3.35, HEIGHT - 0.2), (0.95, 3.32, HEIGHT - 0.44)], 0.042, m.SKIN))
 
 
 def warm_handprints(scene):

@@ -8,7 +8,7 @@ from art.kit import cloth, devotional, figures, furniture, household, lights, na
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import beam, box, cylinder, lathe, lump, tube
+from art.kit.shapes import beam, box, cylinder, grid, lathe, lump, surface, tube
 
 WELL = (3.3, 4.6)
 LAMP = (0.85, 4.3, 2.15)
@@ -41,24 +41,24 @@ def house():
 
 
 def grounds():
-    trees = ((7.5, 13, 7), (2, 14.5, 8), (11.5, 11, 7), (13, 6.5, 6))
+    trees = ((9.5, -1.8, 6.5), (7.5, 13, 7), (2, 14.5, 8), (11.5, 11, 7), (13, 6.5, 6))
     return group(
-        a.ground((-1, -2), (26, 26), m.EARTH.coloured("#5f5646"), 0, 0.025),
+        a.ground((-1, -2), (26, 26), m.EARTH.but(colour="#4f4839", grime=0.25, bump=16), 0, 0.025),
         (nature.rock((0.55, 0.45, 0.12), m.STONE, i).at(0.7 + 0.55 * i, 4.2 + 0.1 * np.sin(i * 2)) for i in range(4)),
         nature.grass(9, 3.2, 7000, 0.5).at(5.5, 9.3),
         nature.grass(3, 8, 5000, 0.45, seed=1).at(8.3, 5),
-        nature.grass(7, 6, 1500, 0.16, seed=2).at(4, 4.5),
+        nature.grass(7, 6, 5000, 0.2, seed=2).at(4, 4.5),
         nature.fallen_leaves(8, 8, 1300).at(4.5, 5, 0.02),
         nature.tree(5.2, 0.17, 4, seed=7).at(8.3, 7.0),
-        (nature.tree(height, 0.22, 45, seed=i).at(x, y) for i, (x, y, height) in enumerate(trees)),
-        (nature.bamboo(6, i).at(0.5 + 0.42 * i, 11 + 0.6 * np.sin(i * 2.4)) for i in range(26)),
+        (nature.tree(height, 0.22, 110, seed=i).at(x, y) for i, (x, y, height) in enumerate(trees)),
+        (nature.bamboo(7, i).at(-0.5 + 0.16 * i, 12.2 + 1.7 * np.sin(i * 2.4)) for i in range(80)),
         (nature.bush(0.8, 2000, seed=i).at(9.8 + 0.3 * np.sin(i), 3 + 1.3 * i) for i in range(6)),
         (
-            nature.bush(1.0, 2500, seed=i).scaled(2.2).at(15.5 * np.sin(i * 0.15), 15.5 * np.cos(i * 0.15))
+            nature.bush(1.0, 9000, seed=i).scaled(2.4, 2.4, 3.2).at(15.5 * np.sin(i * 0.15), 15.5 * np.cos(i * 0.15))
             for i in range(10)
         ),
         (household.sheaf(1.1, 0.05, 0.42, seed=i).at(7.4 + 0.6 * i, 4.6 - 0.7 * i, 1.05) for i in range(2)),
-        household.hoe().tilted(x=-85).at(3.6, 2.3, 0.12, -60),
+        household.hoe().tilted(x=-20).at(0.55, 5.55, 0, 90),
         household.sandals(size=0.75).at(3.15, 3.3, 0.02, 170),
         a.lattice(9.4, 1.2, 26, 3, m.BAMBOO.coloured("#6d6448"), 0.03, 0.03).at(0, 10.2),
         household.floor_mark(pictures.stain("#0d0c0a", 4, 0.8), 2.2, 1.7).at(3.2, 3.5, 0.03),
@@ -97,8 +97,11 @@ def well_cover():
 def statue(headless=False):
     """A guardian of dead children, in a red bib."""
     body = lathe([(0, 0), (0.16, 0), (0.15, 0.3), (0.14, 0.48), (0.05, 0.54), (0, 0.54)], m.STONE, 1).scaled(1, 0.8, 1)
-    bib = cloth.hanging(0.22, 0.22, m.CRIMSON.coloured("#b3281e"), 0.008).tilted(x=-14).at(0, -0.085, 0.52)
-    head = figures.head(m.STONE, 0.0, False).scaled(1.3, 1.1, 0.95)
+    u, v = grid(12, 24)
+    around, drop = (u - 0.5) * 2.6, v * (0.07 + 0.17 * np.cos((u - 0.5) * 2.8))
+    reach = np.interp(drop, (0, 0.07, 0.25), (0.08, 0.148, 0.162)) + 0.004 * np.sin(u * 25)
+    bib = surface(np.stack([reach * np.sin(around), -0.82 * reach * np.cos(around), 0.55 - drop], -1), m.CRIMSON)
+    head = figures.painted_head(m.STONE).scaled(1.35, 1.15, 0.95)
     return group(
         box((0.4, 0.36, 0.14), m.MOSSY_STONE, bevel=0.02), (body + bib).at(z=0.14), [] if headless else head.at(z=0.76)
     )
@@ -124,8 +127,8 @@ def scarecrow():
 def build():
     scene = Scene(
         Camera((2.0, -0.3, 2.75), (3.9, 5.4, 0.8), 20),
-        Look(exposure=0.35, fill=0.04, mist=0.022, mist_colour="#232c37"),
-        "#1d2736",
+        Look(exposure=0.6, fill=0.035, mist=0.02, mist_colour="#1b222b"),
+        "#141b26",
     )
     poles = (tube([(x, 0, 0), (x, 0, 1.95)], 0.03, m.GREY_WOOD) for x in (-1.25, 1.25))
     scene.add(
@@ -139,7 +142,7 @@ def build():
         (household.vase(0.16, m.BAMBOO) + devotional.flowers("#b8322a", 5, 0.3)).at(5.15, 3.2),
         household.bowl().at(5.4, 2.95, 0.02),
     )
-    scene.add(lights.point(LAMP, 80), lights.moon((-0.25, 0.6, -0.7), 2.3))
+    scene.add(lights.point(LAMP, 80), lights.moon((-0.62, 0.32, -0.62), 2.6))
     return scene.add(
         cover=well_cover().at(*WELL, 0.7, 10),
         weight=lump((0.4, 0.32, 0.24), m.STONE, 3).at(*WELL, 0.73),
@@ -164,7 +167,8 @@ def out_of_the_well(scene):
 
 def hanged_in_the_tree(scene):
     scene.add(
-        figures.figure(figures.HANGED).at(7.9, 5.9, 1.0, -40), household.rope([(7.9, 5.9, 2.4), (7.9, 5.95, 5)], 0.016)
+        figures.figure(figures.HANGED, m.SHROUD.but(glow=0.03)).at(7.9, 5.9, 1.0, -40),
+        household.rope([(7.9, 5.9, 2.4), (7.9, 5.95, 5)], 0.016),
     )
 
 
