@@ -6,6 +6,8 @@
 #include "framework/p2p/components.h"
 #include "framework/presentation/components.h"
 #include "framework/presentation/post_effects/components.h"
+#include "game/anomaly/components.h"
+#include "game/common/components.h"
 #include "game/effects/components.h"
 
 namespace orvale {
@@ -17,7 +19,9 @@ void RegisterComponents() {
     RegisterP2PComponents();
     RegisterPresentationComponents();
     RegisterPostEffectComponents();
+    RegisterCommonComponents();
     RegisterEffectComponents();
+    RegisterAnomalyComponents();
 }
 
 }  // namespace orvale
