@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from art.bake import balance, check, paths, stage, tables  # noqa: E402
+from art.bake import balance, check, contact_sheet, paths, stage, tables  # noqa: E402
 from art.bake.pictures import Record, RoomBake  # noqa: E402
 from art.bake.studio import DRAFT, FINAL, Studio  # noqa: E402
 
@@ -32,6 +32,8 @@ def bake_pictures(site, options):
         }
         if whole or wanted:
             faults += RoomBake(site, number, studio).run(lambda anomaly: anomaly.number in wanted)
+    if not (options.draft or options.rooms or only):
+        contact_sheet.bake(site, paths.CACHE / site.name / "final")
     print(f"Review sheets are in {paths.CACHE / site.name}")
     return faults
 

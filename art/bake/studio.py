@@ -29,6 +29,9 @@ FINAL = Quality((1920, 1080), 20)
 # Differences in display value: what a patch may leave out, and what a player will surely see.
 FAINT, PLAIN = 0.014, 0.05
 
+# The pixels of a probe that a stray bright sample or two may light up.
+SPARK_AREA = 20
+
 
 @dataclass
 class Patch:
@@ -93,9 +96,12 @@ class Studio:
             for p in (before, after)
         ]
         difference = np.abs(shown[1] - shown[0]).max(0)
-        source = _reshaped(before, after) & _footprint(room, changed, PROBE.size)
+        footprint = _footprint(room, changed, PROBE.size)
+        source = _reshaped(before, after) & footprint
         strong = difference > max(2 * PLAIN, 0.6 * difference.max())
-        if (strong & filters.dilate(source, 3)).sum() < 0.3 * strong.sum():
+        if source.any() and room.lights == changed.lights:
+            strong &= filters.dilate(footprint, reach * PROBE.size[0])
+        if (strong & filters.dilate(source, 3)).sum() < 0.3 * (strong.sum() - SPARK_AREA):
             # The change is mostly one of light, as with a shadow cast from out of sight.
             source |= strong
         source = filters.without_crumbs(source, 8)

@@ -68,7 +68,7 @@ def water_jar(uncovered=False):
         return household.jar(0.8) + lid.at(0, 0, 0.8, 20)
     hands = (figures.hand((x, -0.17, 0.82), (x, -0.4, 0.02), curl=0.55, back=(0, 0, 1)) for x in (-0.15, 0.16))
     head = figures.head().tilted(x=-10) + figures.hair(length=0.7, veil=0.45, obstacles=[(0, 0.03, -0.36, 0.37)])
-    return group(household.jar(0.8), head.at(0, -0.02, 0.88), hands, lid.tilted(x=72).at(0.12, -0.5, 0.29, 25))
+    return group(household.jar(0.8), head.at(0, -0.02, 0.88), hands, lid.tilted(x=-65).at(0, 0.3, 1.03))
 
 
 def sink():
@@ -147,8 +147,8 @@ def build():
 
 
 def wet_footprints(scene):
-    path = [(4.35, 3.1), (4.05, 2.95), (3.7, 2.78), (3.35, 2.68), (3.0, 2.62), (2.65, 2.6)]
-    scene.add(household.footprints(path, "#0b0908", 1.15, 0.022))
+    path = [(3.85, 2.8), (3.55, 2.68), (3.25, 2.58), (2.95, 2.5), (2.65, 2.45), (2.35, 2.42)]
+    scene.add(household.footprints(path, "#0b0908", 1.05, 0.026))
 
 
 def face_at_the_window(scene):

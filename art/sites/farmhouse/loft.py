@@ -18,7 +18,7 @@ SILK = m.COTTON.but(colour="#dcd9cc", gloss=0.4, grime=0.2)
 def shell():
     slope = a.roof_slope(LENGTH + 0.4, WIDTH / 2, RIDGE - EAVE)
     return group(
-        a.boards((0, 0), (WIDTH, LENGTH), m.GREY_WOOD.coloured("#655441"), width=0.28),
+        a.boards((-0.3, 0), (WIDTH + 0.3, LENGTH + 0.1), m.GREY_WOOD.coloured("#655441"), width=0.28),
         slope.at(WIDTH, -0.2, EAVE, 90),
         slope.at(0, LENGTH + 0.2, EAVE, -90),
         a.plank_wall(LENGTH, EAVE, m.DARK_WOOD, gap=0).along((0, 0), (0, LENGTH)),
@@ -81,7 +81,7 @@ def clutter():
         cloth.dust_sheet(0.8, 0.5, 0.9).at(1.7, 6.5),
         (
             household.crate(0.6, 0.42, 0.36, label="蚕種").at(x, y, z, turn)
-            for x, y, z, turn in ((5.2, 2.3, 0, -80), (5.2, 2.95, 0, -95), (5.2, 2.6, 0.36, -70))
+            for x, y, z, turn in ((5.2, 2.25, 0, -86), (5.2, 2.95, 0, -95), (5.2, 2.6, 0.365, -70))
         ),
         household.basket(0.32, 0.2).at(2.0, 2.9),
         cocoons(110, 0.5, 0.5).at(2.0, 2.9, 0.13),
@@ -92,10 +92,7 @@ def clutter():
         household.folded([m.printed("#5a3038", "checks"), m.COTTON, m.INDIGO]).at(2.9, 6.5),
         household.books(6, 3).at(4.55, 2.15),
         household.newspaper(4).at(3.95, 2.2, 0, -25),
-        (
-            household.mark(pictures.cobweb(i), 0.9, 0.9).at(x, y, 1.6)
-            for i, (x, y) in enumerate(((1.95, 3.55), (2.0, 5.4)))
-        ),
+        household.mark(pictures.cobweb(1), 0.7, 0.7).at(1.6, LENGTH - 0.06, 1.6),
         household.floor_mark(pictures.scratches(), 0.8, 0.7).at(4.3, 4.95),
         furniture.pendant_lamp(0.4).at(*LAMP),
     )
@@ -127,7 +124,7 @@ def kimono_worn(scene):
     hands = (
         figures.hand((side * 0.56, -0.04, -0.12), (side * 0.3, 0, -1), back=(0, -1, 0), size=1.2) for side in (-1, 1)
     )
-    feet = (figures.limb((x, 0, -1.0), (x, 0, -1.3), (x, -0.03, -1.58), girth=1.3) for x in (-0.07, 0.08))
+    feet = (figures.limb((x, 0.08, -1.0), (x, 0.08, -1.3), (x, 0.03, -1.58), girth=1.3) for x in (-0.07, 0.08))
     scene.attach("kimono", group(hands, feet, figures.severed_head((25, 20, 0), 0.6, 0.7).at(0.02, -0.12, 0.1)))
 
 
