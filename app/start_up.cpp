@@ -7,14 +7,18 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/system/application.h"
+#include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
 
 namespace orvale {
 namespace {
 
-void BeforeFirstScene() {}
+void BeforeFirstScene() {
+    AppLifecycleManager::OnAppStart();
+}
 
 void AfterFirstScene() {
+    AppLifecycleManager::RegisterQuitHandler();
     CustomLogger::InitializeLogger();
 }
 

@@ -1,15 +1,25 @@
 #include "engine/data/fields.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
 namespace orvale {
 namespace {
 
+const Field* FindFieldInAnyCase(Fields fields, std::string_view key) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    const auto field = std::ranges::find_if(
+        fields, [&](const Field& candidate) { return std::ranges::equal(candidate.key, key, {}, lower, lower); });
+    return field == fields.end() ? nullptr : &*field;
+}
+
 void ForEachNamedField(const DataNode& node, Fields fields, auto&& visit) {
     for (const auto& [key, value] : node.Members()) {
-        if (const Field* field = FindField(fields, key)) {
+        const Field* field = FindField(fields, key);
+        if (!field && node.Links().ignoresUnknownFields) field = FindFieldInAnyCase(fields, key);
+        if (field) {
             visit(*field, value);
         } else if (!node.Links().ignoresUnknownFields) {
             std::vector<std::string_view> keys;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "framework/core/popups/popup_manager.h"
 #include "tests/driver/picture_point.h"
 
 namespace orvale {
@@ -25,6 +26,9 @@ Json Describe(const Rect& rect) {
 
 void AddPopups(Json& reply) {
     reply["popups"] = Json::array();
+    if (const auto popups = PopupManager::Instance()) {
+        for (const auto& showing : popups->Stack()) reply["popups"].push_back(showing->key);
+    }
 }
 
 void AddUi(Json& reply) {

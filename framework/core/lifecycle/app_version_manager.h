@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/tasks/task.h"
+#include "framework/core/managers/singleton.h"
+#include "framework/core/popups/popup_data.h"
+
+namespace orvale {
+
+/// Compares versions, and leads the player to the store when theirs is too old.
+class AppVersionManager : public Singleton<AppVersionManager> {
+public:
+    static constexpr std::string_view BundleId = "%_bundle_id_%";
+    static constexpr std::string_view DebugMode = ".debug";
+
+    /// Whether the installed version counts as current. The framework knows no source of versions, so it always does.
+    bool Check() const { return true; }
+
+    /// Checks once a second until it does, then closes the update popup.
+    Task<> CheckAsync();
+
+    /// Each is two to four numbers with dots between, and "1.2" comes before "1.2.0". Anything else is logged and
+    /// false.
+    static bool IsVersionOlder(std::string_view latest, std::string_view min);
+
+    /// The page that the project settings name, if they name one.
+    void OpenStorePage() const;
+
+    void OpenPopup();
+    void ClosePopup();
+
+private:
+    void Initialize() override;
+
+    /// Not kept alive, so that one that went with its scene is forgotten.
+    std::weak_ptr<PopupData> _appVersionUpdatePopupData;
+};
+
+}  // namespace orvale
