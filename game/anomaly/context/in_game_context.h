@@ -4,11 +4,9 @@
 #include "engine/base/service.h"
 #include "game/anomaly/context/anomaly_links.h"
 #include "game/anomaly/context/in_game_ui_handler.h"
+#include "game/anomaly/context/shift_time.h"
 
 namespace orvale {
-
-/// The key of the timer that a shift runs on. Tables and scenes give real milliseconds of it.
-inline constexpr std::string_view ShiftClock = "Main";
 
 /// How the parts of the running shift reach each other, and the two flags that end it early.
 /// The scene entry clears the flags and fills the links as a shift begins.
