@@ -7,13 +7,13 @@
 #include "framework/media/camera/camera_register.h"
 #include "framework/media/camera/camera_shake.h"
 #include "framework/media/camera/scene_object_position_fitter.h"
+#include "framework/media/coins/get_coin_manager.h"
 
 namespace orvale {
 
 void RegisterMediaComponents() {
-    ComponentRegistry::Add<AudioManager>();
-    ComponentRegistry::Add<CameraManager, CameraRegister, CameraShake, CameraOrthographicSizeController,
-                           CameraPerspectiveFOVController, SceneObjectPositionFitter>();
+    ComponentRegistry::Add<AudioManager, GetCoinManager>();
+    ComponentRegistry::Add<CameraManager, CameraRegister, CameraShake, CameraOrthographicSizeController, CameraPerspectiveFOVController, SceneObjectPositionFitter>();
 }
 
 }  // namespace orvale
