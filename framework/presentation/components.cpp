@@ -9,6 +9,7 @@
 #include "framework/presentation/controls/ui_color_follower.h"
 #include "framework/presentation/pages/page_selector.h"
 #include "framework/presentation/pages/page_snap_scroll.h"
+#include "framework/presentation/popups/app_version_update_popup_controller.h"
 #include "framework/presentation/splash/splash_controller.h"
 #include "framework/presentation/splash/splash_fade_element.h"
 #include "framework/presentation/text/text_controller.h"
@@ -22,6 +23,7 @@ void RegisterPresentationComponents() {
     ComponentRegistry::Add<ButtonEx, CheckBoxButton, DropdownEx, SliderEx, UIColorFollower>();
     ComponentRegistry::Add<PageSelector, PageSnapScroll>();
     ComponentRegistry::Add<SplashController, SplashFadeElement>();
+    ComponentRegistry::Add<AppVersionUpdatePopupController>();
 }
 
 }  // namespace orvale
