@@ -6,6 +6,7 @@
 #include "engine/system/quit_signals.h"
 #include "tests/driver/command_reader.h"
 #include "tests/driver/driver.h"
+#include "tests/driver/rehearsal_entries.h"
 
 int main(int argc, char** argv) try {
     using namespace orvale;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(parser, argc, argv);
 
     QuitSignals::Catch();
+    RegisterRehearsalEntries();
     Driver driver(options);
     CommandReader commands;
     while (!driver.IsQuitting() && !commands.HasEnded()) {

@@ -44,6 +44,7 @@ class Driver(Scenario):
                 game.wait(0.2)
                 game.process.send_signal(number)
                 self.assertEqual(game.process.wait(timeout=120), 0)
+                self.assertIn("TotalTime", game.save())
 
     def test_a_missing_first_scene_is_named(self):
         run = subprocess.run([BIN / "orvale-drive", "--data-dir", self.folder(), "--scene", "Nowhere"],

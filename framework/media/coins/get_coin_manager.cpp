@@ -58,7 +58,8 @@ void GetCoinManager::SetCoinSe(AudioLoadType audioLoadType, std::string accessKe
 }
 
 void GetCoinManager::Scatter(const CoinPickUp& pickUp, const std::function<Ref<SceneObject>()>& makeCoin) {
-    const int64_t count = MaxDisplayQuantity > 0 ? std::min<int64_t>(pickUp.quantity, MaxDisplayQuantity) : pickUp.quantity;
+    const int64_t count =
+        MaxDisplayQuantity > 0 ? std::min<int64_t>(pickUp.quantity, MaxDisplayQuantity) : pickUp.quantity;
     for (int64_t index = 0; index < count; ++index) {
         const int64_t worth = pickUp.quantity / count + (index == count - 1 ? pickUp.quantity % count : 0);
         if (const Ref<SceneObject> coin = makeCoin()) {
@@ -70,7 +71,9 @@ void GetCoinManager::Scatter(const CoinPickUp& pickUp, const std::function<Ref<S
 }
 
 Ref<SceneObject> GetCoinManager::Place(Vector2 screenPoint, bool isWithinScreen) const {
-    if (isWithinScreen) screenPoint = glm::clamp(screenPoint, Vector2(0), Vector2(ScreenSizeManager::Instance().CurrentScreenData().ScreenSize()));
+    if (isWithinScreen)
+        screenPoint = glm::clamp(screenPoint, Vector2(0),
+                                 Vector2(ScreenSizeManager::Instance().CurrentScreenData().ScreenSize()));
     const auto position = ToCanvas(screenPoint);
     if (!position || !_coinMould) return nullptr;
     const Ref<SceneObject> coin = _coinMould->Instantiate(_containerTransform);
@@ -88,7 +91,8 @@ std::optional<Vector3> GetCoinManager::ToCanvas(Vector2 screenPoint) const {
 Task<> GetCoinManager::Fly(Coin coin, CoinPickUp pickUp) {
     co_await Delay(DelayOf(coin.index, pickUp));
     if (!coin.object) co_return;
-    const auto target = _targetTransform ? ToCanvas(_targetTransform->ScreenRect().Center() + pickUp.offset) : std::nullopt;
+    const auto target =
+        _targetTransform ? ToCanvas(_targetTransform->ScreenRect().Center() + pickUp.offset) : std::nullopt;
     if (!target) LogUnplaced();
 
     const Vector3 start = coin.object->transform.position;
@@ -100,7 +104,8 @@ Task<> GetCoinManager::Fly(Coin coin, CoinPickUp pickUp) {
     }
 
     const bool isSounding = (AudioThreshold == 0 ? coin.index : coin.index % AudioThreshold) == 0;
-    if (target && isSounding && !_coinAudioData.accessKey.empty()) AudioManager::Instance()->PlayAsync(_coinAudioData).Forget();
+    if (target && isSounding && !_coinAudioData.accessKey.empty())
+        AudioManager::Instance()->PlayAsync(_coinAudioData).Forget();
     coin.object->Destroy();
     Credit(coin.worth, pickUp);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/popups/base_popup_controller.h"
 #include "framework/core/lifecycle/app_version_manager.h"
+#include "framework/core/popups/base_popup_controller.h"
 #include "framework/presentation/controls/button_ex_func.h"
 
 namespace orvale {

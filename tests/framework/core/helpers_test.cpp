@@ -6,6 +6,8 @@
 #include "framework/core/collections/list_ex.h"
 #include "framework/core/collections/serializable_dictionary.h"
 #include "framework/core/managers/custom_component.h"
+#include "framework/core/objects/component_ex.h"
+#include "framework/core/objects/detection_helper.h"
 #include "framework/core/objects/hierarchy_property_assigner.h"
 #include "framework/core/objects/identifier_helper.h"
 #include "framework/core/objects/object_ex.h"
@@ -178,9 +180,24 @@ TEST_F(Helpers, SearchAndMarkTrees) {
 
     DestroyAllChildren(root);
     Step();
-    SetActiveSafe(component, false);
+    ComponentEx::SetActiveSafe(component, false);
     EXPECT_FALSE(IsValid(deep));
     EXPECT_TRUE(ObjectEx::IsNotNull(deep));
+}
+
+TEST_F(Helpers, FindTheClosestTouchedObjectAndTheEarlierOnATie) {
+    using DetectionHelper::FindNearbyObjects2D;
+    const auto far = Spawn(R"({"tag": "Ghost", "position": [0, 1.2], "components": {"CircleCollider2D": {}}})");
+    const auto left = Spawn(R"({"tag": "Ghost", "position": [-1, 0, 9], "components": {"CircleCollider2D": {}}})");
+    const auto right = Spawn(R"({"tag": "Ghost", "position": [1, 0], "components": {"CircleCollider2D": {}}})");
+    const auto wall = Spawn(R"({"components": {"BoxCollider2D": {}}})");
+    wall->layer = 3;
+
+    EXPECT_THAT(FindNearbyObjects2D({0, 0}, 1, "Ghost"), ElementsAre(left));
+    EXPECT_THAT(FindNearbyObjects2D({0, 0}, 1, "Ghost", false), ElementsAre(far, left, right));
+    EXPECT_THAT(FindNearbyObjects2D({1, 0}, 1, 1u << 3), ElementsAre(wall));
+    EXPECT_TRUE(FindNearbyObjects2D({9, 9}, 1, "Ghost").empty());
+    EXPECT_THROW(FindNearbyObjects2D({0, 0}, 1, ""), std::invalid_argument);
 }
 
 }  // namespace

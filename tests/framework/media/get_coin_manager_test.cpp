@@ -12,7 +12,8 @@ class GetCoinManagerTest : public EngineTest {
 protected:
     GetCoinManagerTest() {
         RegisterMediaComponents();
-        WriteContent("Coin.mould", R"({"name": "Coin", "components": {"RectTransform": {"size": [40, 40]}, "Image": {}}})");
+        WriteContent("Coin.mould",
+                     R"({"name": "Coin", "components": {"RectTransform": {"size": [40, 40]}, "Image": {}}})");
         canvas = Spawn(R"({"name": "Canvas", "components": {"Canvas": {}, "GetCoinManager": {
             "targetTransform": "Counter", "canvasTransform": "Coins", "containerTransform": "Coins",
             "coinMould": "Coin.mould", "animationDuration": 1}}, "children": [

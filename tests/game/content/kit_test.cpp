@@ -42,7 +42,8 @@ TEST_F(KitTest, TheFrameworksPopupsOpenOverTheScreenAndClose) {
     ASSERT_GT(controlsBefore, 0);
     const auto popups = PopupManager::Instance();
 
-    for (const auto& [name, buttons] : {std::pair<std::string, size_t>{"AppVersionUpdatePopup", 1}, {"DisconnectedPopup", 0}}) {
+    for (const auto& [name, buttons] :
+         {std::pair<std::string, size_t>{"AppVersionUpdatePopup", 1}, {"DisconnectedPopup", 0}}) {
         popups->ShowPopup(name);
         ASSERT_TRUE(RunUntil([&] { return popups->IsAnyShowing(); }));
         RunFor(0.5f);

@@ -14,12 +14,13 @@ namespace fs = std::filesystem;
 
 std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
     std::set<std::string> found;
-    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) found.insert(match->str(1));
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+        found.insert(match->str(1));
     return found;
 }
 
-/// Whether the number between `begin` and `end` names a text: `1001_text`, `TextId(1001)`, a tag, or a data file's value
-/// for a key such as "NameId" or "mainTextId".
+/// Whether the number between `begin` and `end` names a text: `1001_text`, `TextId(1001)`, a tag, or a data file's
+/// value for a key such as "NameId" or "mainTextId".
 bool NamesText(std::string_view source, size_t begin, size_t end) {
     const std::string_view before = source.substr(0, begin), after = source.substr(end);
     if (after.starts_with("_text") || before.ends_with("TextId(") || before.ends_with("TextId{")) return true;
@@ -56,7 +57,8 @@ TEST_F(TextsTest, EveryRowIsListedOnceInEveryLanguageWithTheSamePlaceholders) {
         for (const LanguageType language : LocalizationManager::SupportedTypes) {
             const std::string text = texts.GetText(id, language);
             EXPECT_NE(text, "") << id.value << " in " << EnumName(language);
-            EXPECT_EQ(Matches(text, placeholder), Matches(japanese, placeholder)) << id.value << " in " << EnumName(language);
+            EXPECT_EQ(Matches(text, placeholder), Matches(japanese, placeholder))
+                << id.value << " in " << EnumName(language);
         }
     }
 }
