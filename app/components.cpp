@@ -9,6 +9,7 @@
 #include "game/anomaly/components.h"
 #include "game/common/components.h"
 #include "game/effects/components.h"
+#include "game/ingame/components.h"
 
 namespace orvale {
 
@@ -22,6 +23,7 @@ void RegisterComponents() {
     RegisterCommonComponents();
     RegisterEffectComponents();
     RegisterAnomalyComponents();
+    RegisterInGameComponents();
 }
 
 }  // namespace orvale

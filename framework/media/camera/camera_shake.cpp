@@ -71,9 +71,10 @@ Vector3 CameraShake::CalculateShakeVector(CameraShakeType shakeType, float elaps
 void CameraShake::UpdateShakePosition() {
     if (!_isUpdate) return;
     Vector3& position = Owner()->transform.position;
+    if (position != _shakenPosition) _basePosition.reset();
     if (_isShaking) {
         if (!_basePosition) _basePosition = position;
-        position = *_basePosition + _shakeOffset;
+        position = _shakenPosition = *_basePosition + _shakeOffset;
     } else if (_basePosition) {
         position = *std::exchange(_basePosition, std::nullopt);
     }

@@ -55,6 +55,9 @@ private:
 
     std::optional<Vector3> _basePosition;
     Vector3 _shakeOffset{0};
+
+    /// Where the shake last left the camera. Found anywhere else, it has been moved, and stays there.
+    Vector3 _shakenPosition{0};
     bool _isShaking = false;
     bool _isUpdate = false;
     float _currentMagnitude = 0;
