@@ -7,14 +7,14 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from art.bake import balance, check, contact_sheet, paths, stage, tables  # noqa: E402
+from art.bake import balance, check, contact_sheet, failure, paths, stage, tables  # noqa: E402
 from art.bake.pictures import Record, RoomBake  # noqa: E402
 from art.bake.studio import DRAFT, FINAL, Studio  # noqa: E402
 
 
 def parse(arguments):
     parser = argparse.ArgumentParser(prog="scripts/bake", description="Bakes a site, redoing only what has changed.")
-    parser.add_argument("site", help="a folder of art/sites")
+    parser.add_argument("site", help='a folder of art/sites, or "failure" for the pictures of a lost shift')
     parser.add_argument("only", nargs="*", type=int, help="room numbers (1) and anomaly numbers (101); default all")
     parser.add_argument("--draft", action="store_true", help="small, quick pictures for review; content/ is untouched")
     parser.add_argument("--rooms", action="store_true", help="leave out the anomalies")
@@ -51,6 +51,9 @@ def bake_data(site):
 
 def main(arguments):
     options = parse(arguments)
+    if options.site == "failure":
+        failure.bake(options.threads)
+        return 0
     site = importlib.import_module(f"art.sites.{options.site}").SITE
     faults = list(check.faults(site))
     is_sound = not faults

@@ -24,6 +24,10 @@ def sprite(name):
     return f"Assets/Texture/Airborne/{name}.png"
 
 
+def failure(name):
+    return f"Assets/Texture/Failure/{name}.png"
+
+
 def decoy(creature):
     return f"Assets/Mould/Decoy/{creature.name.title()}.mould"
 

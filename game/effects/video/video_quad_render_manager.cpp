@@ -66,6 +66,7 @@ auto VideoQuadRenderManager::GetOrCreateVideoRender(int groupId, const std::stri
     data->quadObject->SetActive(isVisible);
     data->meshRenderer = data->quadObject->AddComponent<QuadRenderer>();
     data->meshRenderer->material = data->material;
+    data->meshRenderer->isLit = true;
     return _videoRenders[tag] = data;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/state/game_manager.h"
 #include "framework/presentation/post_effects/drawn_effects.h"
 #include "framework/presentation/post_effects/pe_volume_manager.h"
+#include "game/anomaly/tables/in_game_master_manager.h"
 
 namespace orvale {
 
@@ -19,6 +20,8 @@ std::shared_ptr<PEVolume> PresentTape() {
     volume->weight = tape->weight;
     volume->squeeze = tape->squeeze;
     volume->density = tape->density;
+    volume->intensity = tape->intensity;
+    volume->tape = tape->tape;
     return volume;
 }
 
@@ -26,7 +29,9 @@ std::shared_ptr<PEVolume> PresentTape() {
 
 Task<> InGameEffectManager::SetupAsync(float /*deltaTime*/) {
     _cameraViewController = ICameraView::Main();
-    _restingTape = PresentTape();
+    for (const CameraLocation& location : InGameMasterManager::Instance().CameraLocationMaster->CurrentDatas) {
+        UpdateEffect(location.locationIndex, typeid(VhsVolume), PresentTape());
+    }
     return {};
 }
 
@@ -53,7 +58,6 @@ void InGameEffectManager::ApplyEffectsToCurrentLocation(int locationIndex) const
 
     PEVolumeList preset;
     for (const auto& [type, volume] : *entry->second) preset.push_back(volume);
-    if (_restingTape && !entry->second->contains(typeid(VhsVolume))) preset.push_back(_restingTape);
 
     const std::string key = std::to_string(locationIndex);
     volumes.AddPresetVolume(key, std::move(preset));

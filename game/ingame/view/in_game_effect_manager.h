@@ -18,8 +18,11 @@ class InGameEffectManager final : public SingletonComponent<InGameEffectManager>
 public:
     using Effects = OrderedMap<std::type_index, std::shared_ptr<PEVolume>>;
 
-    /// Neither has to wait. The update does nothing unless the game is being played.
+    /// After the shift's tables have loaded. Gives every camera the profile's tape look as a set of its own: otherwise
+    /// leaving one that has had static would switch the tape off for all the others.
     Task<> SetupAsync(float deltaTime);
+
+    /// Does nothing unless the game is being played, and never has to wait.
     Task<> UpdateAsync(float deltaTime);
     void Dispose() { _locationEffects.clear(); }
 
@@ -55,10 +58,6 @@ private:
 
     std::map<int, std::shared_ptr<Effects>> _locationEffects;
     Ref<ICameraView> _cameraViewController;
-
-    /// The profile's tape look, for every camera that has none of its own. Without it, leaving a camera that has had
-    /// static would switch the tape off for all the others.
-    std::shared_ptr<PEVolume> _restingTape;
 
     ORVALE_FIELDS(InGameEffectManager, Component)
 };
