@@ -10,6 +10,7 @@
 #include "game/common/components.h"
 #include "game/effects/components.h"
 #include "game/ingame/components.h"
+#include "game/options/components.h"
 
 namespace orvale {
 
@@ -22,6 +23,7 @@ void RegisterComponents() {
     RegisterPostEffectComponents();
     RegisterCommonComponents();
     RegisterEffectComponents();
+    RegisterOptionComponents();
     RegisterAnomalyComponents();
     RegisterInGameComponents();
 }
