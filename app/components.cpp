@@ -9,6 +9,7 @@
 #include "game/anomaly/components.h"
 #include "game/common/components.h"
 #include "game/effects/components.h"
+#include "game/frontend/components.h"
 #include "game/ingame/components.h"
 #include "game/options/components.h"
 
@@ -26,6 +27,7 @@ void RegisterComponents() {
     RegisterOptionComponents();
     RegisterAnomalyComponents();
     RegisterInGameComponents();
+    RegisterFrontendComponents();
 }
 
 }  // namespace orvale

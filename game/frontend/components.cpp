@@ -1,0 +1,12 @@
+#include "game/frontend/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "game/frontend/guide/operation_popup.h"
+
+namespace orvale {
+
+void RegisterFrontendComponents() {
+    ComponentRegistry::Add<OperationPopup>();
+}
+
+}  // namespace orvale
