@@ -12,6 +12,7 @@
 #include "game/frontend/components.h"
 #include "game/ingame/components.h"
 #include "game/options/components.h"
+#include "game/widgets/components.h"
 
 namespace orvale {
 
@@ -25,6 +26,7 @@ void RegisterComponents() {
     RegisterCommonComponents();
     RegisterEffectComponents();
     RegisterOptionComponents();
+    RegisterWidgetComponents();
     RegisterAnomalyComponents();
     RegisterInGameComponents();
     RegisterFrontendComponents();

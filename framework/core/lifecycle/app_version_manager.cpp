@@ -15,16 +15,6 @@ void LogInfo(std::string_view message) {
     CustomLogger::Info("FrameworkInfo", "AppVersionManager", message);
 }
 
-std::optional<std::vector<int>> ParseVersion(std::string_view text) {
-    std::vector<int> parts;
-    for (const std::string& piece : StringEx::Split(text, ".")) {
-        parts.push_back(ParseText<int>(piece).value_or(-1));
-        if (parts.back() < 0) return std::nullopt;
-    }
-    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
-    return parts;
-}
-
 }  // namespace
 
 void AppVersionManager::Initialize() {
@@ -34,6 +24,16 @@ void AppVersionManager::Initialize() {
 Task<> AppVersionManager::CheckAsync() {
     for (bool isLatestVersion = false; !isLatestVersion; co_await Delay(1)) isLatestVersion = Check();
     ClosePopup();
+}
+
+std::optional<std::vector<int>> AppVersionManager::ParseVersion(std::string_view text) {
+    std::vector<int> parts;
+    for (const std::string& piece : StringEx::Split(text, ".")) {
+        parts.push_back(ParseText<int>(piece).value_or(-1));
+        if (parts.back() < 0) return std::nullopt;
+    }
+    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
+    return parts;
 }
 
 bool AppVersionManager::IsVersionOlder(std::string_view latest, std::string_view min) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/tasks/task.h"
 #include "framework/core/managers/singleton.h"
@@ -21,8 +23,10 @@ public:
     /// Checks once a second until it does, then closes the update popup.
     Task<> CheckAsync();
 
-    /// Each is two to four numbers with dots between, and "1.2" comes before "1.2.0". Anything else is logged and
-    /// false.
+    /// A version is two to four numbers with dots between. They compare as lists, so "1.2" comes before "1.2.0".
+    static std::optional<std::vector<int>> ParseVersion(std::string_view text);
+
+    /// A text that is no version is logged and false.
     static bool IsVersionOlder(std::string_view latest, std::string_view min);
 
     /// The page that the project settings name, if they name one.
