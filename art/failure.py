@@ -16,15 +16,15 @@ WIDTH, LENGTH, HEIGHT = 1.5, 9.0, 2.3
 def face():
     """As near as one's own reflection, and lit like it: by the tube, from below."""
     scene = Scene(Camera((0.0, -0.46, -0.05), (0, 0, -0.025), 30), DARK, "#000000")
-    head = figures.severed_head(nod=(4, 16, 0), veil=0.72, gape=1.0)
-    return scene.add(head, lights.spot((0.14, -0.36, -0.38), (0, -0.05, 0), 3.2, TUBE, 50, 0.02))
+    head = figures.severed_head(nod=(-6, 12, 0), veil=0.3, gape=1.0)
+    return scene.add(head, lights.spot((0.14, -0.36, -0.38), (0, -0.05, 0), 4.5, TUBE, 50, 0.02))
 
 
 def glass():
     """Behind the screen, with both hands on it."""
     scene = Scene(Camera((0, -1.0, 1.42), (0, 0, 1.42), 28), DARK, "#000000")
     pose = figures.PRESSING.but(head=(0.04, -0.14, 1.5), nod=(2, 26, 0))
-    woman = figures.figure(pose, veil=0.75, gape=0.8)
+    woman = figures.figure(pose, veil=0.45, gape=0.8)
     return scene.add(woman, lights.spot((-0.25, -0.95, 0.85), (0, -0.1, 1.5), 11, TUBE, 75, 0.04))
 
 
