@@ -180,11 +180,14 @@ def _orbs(_site, anomaly, _record):
     orbs = anomaly.change
     orb = _touchable("Orb", (920, 500, 1000, 580), paths.sprite("orb"), order=AIRBORNE_ORDER)
     orb["components"]["SpriteRenderer"]["color"] = orbs.colour
-    slowest, fastest = (2.5, 6) if orbs.darting else (0.6, 1.8)
+    slowest, fastest = (3, 7) if orbs.darting else (1.3, 2.8)
     behaviour = {"behaviorType": "Burst" if orbs.darting else "Float", "minSpeed": slowest, "maxSpeed": fastest}
-    behaviour |= {"minScale": 0.35, "maxScale": 1.2, "minAlpha": 0.35, "maxAlpha": 0.8, "canBlinkPercent": 40}
-    behaviour |= {"minLifeTime": 0.6, "maxLifeTime": 1.5}
-    return {"maxCount": orbs.count, "behaviorParameters": [behaviour]}, [orb, *_further_targets([WHOLE_PICTURE])], {}
+    behaviour |= {"minScale": 0.5, "maxScale": 1.4, "minAlpha": 0.65, "maxAlpha": 1, "canBlinkPercent": 40}
+    # An orb starts up to two units outside the picture, and is taken back if its life ends out there.
+    behaviour |= {"minLifeTime": round(2 / slowest, 1), "maxLifeTime": round(3 / slowest, 1)}
+    # Many of them are out there at any time.
+    fields = {"maxCount": 2 * orbs.count, "behaviorParameters": [behaviour]}
+    return fields, [orb, *_further_targets([WHOLE_PICTURE])], {}
 
 
 def _malfunction(site, anomaly, _record):

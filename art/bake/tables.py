@@ -11,6 +11,9 @@ EVERY_ROOM = -1
 # How loud an anomaly is on its own camera, on the next ones and on the rest.
 CARRY = (1.0, 0.5, 0.3)
 
+# With the defaults, night vision turns the darker rooms into an even fog.
+INFRARED = {"colorAdjustmentsData": {"contrast": 14, "saturation": -92}, "liftGammaGainData": {"gain": 1}}
+
 
 def priority(anomaly):
     """What fills the picture yields to anything that has a place in it."""
@@ -104,7 +107,7 @@ def _camera(site, number, room):
         "isNormal": room.level <= NORMAL,
         "isHard": room.level <= HARD,
         "isExtra": room.level <= EXTRA,
-        "infraredEffectData": {"vignetteData": {}, "colorAdjustmentsData": {}, "liftGammaGainData": {}},
+        "infraredEffectData": INFRARED,
         "thermographyEffectData": {},
     }
     if room.dormant:

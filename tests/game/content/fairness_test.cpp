@@ -3,7 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/layers.h"
+#include "engine/scene/collider_2d.h"
 #include "framework/presentation/post_effects/drawn_effects.h"
 #include "framework/presentation/post_effects/pe_volume_manager.h"
 #include "game/anomaly/kinds/anomaly_movie_controller.h"
@@ -21,11 +21,17 @@ using Points = std::vector<Vector2>;
 constexpr Vector2Int FrameSize{320, 180};
 constexpr float HitRadius = 0.5f;
 
+/// How far from what moves in a film its shadow may fall, in world units.
+constexpr float FilmReach = 2;
+
 /// Of 255, in any one channel.
 constexpr int PlainDifference = 12;
 
 /// In pixels of the small frame, each of which is 36 of a full one.
 constexpr size_t LeastVisibleArea = 12;
+
+/// A film is compressed, which may shift a lone pixel anywhere.
+constexpr size_t MostStrays = 3;
 
 /// The points of the world at which two frames of the camera on screen plainly differ.
 Points Changes(const Picture& before, const Picture& after) {
@@ -104,7 +110,7 @@ private:
         Look(room);
         const Points changes = WatchFor(before);
         EXPECT_GE(changes.size(), LeastVisibleArea) << "can hardly be seen";
-        EXPECT_EQ(CountStrays(changes), 0) << "changes the picture away from its place";
+        EXPECT_LE(CountStrays(changes), MostStrays) << "changes the picture away from its place";
         if (!changes.empty()) Report(anomaly, changes);
 
         // Its partner and its follow-ups, if they have come, are examined in their own turn.
@@ -125,13 +131,17 @@ private:
         return most;
     }
 
-    /// Orbs, films and camera faults have the whole picture for their place; the others have their patches.
+    /// Orbs and camera faults have the whole picture for their place, a film the surroundings of its target, and
+    /// the others their patches.
     size_t CountStrays(Points changes) const {
         for (const Controller& active : controllers->BoundControllers()) {
             if (!active->IsAnomaly() || active->IsReported() || active->IsDifferentLocation()) continue;
             const AnomalyType type = active->AnomalyType();
             if (type == AnomalyType::Orb || type == AnomalyType::CameraMalfunction) return 0;
-            if (active.As<AnomalyMovieController>()) return 0;
+            if (active.As<AnomalyMovieController>()) {
+                const auto target = active->Owner()->GetComponentInChildren<Collider2D>();
+                std::erase_if(changes, [&](Vector2 point) { return target->OverlapsCircle(point, FilmReach); });
+            }
 
             for (const auto& patch : active->Owner()->GetComponentsInChildren<SpriteRenderer>()) {
                 const Vector2 blur(0.2f);
