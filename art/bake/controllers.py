@@ -37,6 +37,9 @@ _MOTIONS = {
     Motion.PULSE: ([[0, 1], [1.4, 0.45], [2.8, 1]], True),
 }
 
+# Thermography lays a dark filter over a film that is not made of heat. Ours hold the whole room, which must not dim.
+_UNDO_THERMO_FILTER = round(255 / (255 - 200), 3)
+
 _SCREAM_AND_CUT = {
     "beforeScreamDelayMillisecond": 600,
     "afterScreamDelayMillisecond": 1800,
@@ -171,6 +174,7 @@ def _film(site, anomaly, record):
         "isInfraredNotSee": anomaly.display is not Display.ALL or anomaly.coop in (Coop.ROLE, Coop.LOCK),
         "isAmbienceBgmStop": film.silences_room,
         "isAmbienceSeStop": film.silences_room,
+        "thermoBrightness": 1 if anomaly.display is Display.THERMOGRAPHY else _UNDO_THERMO_FILTER,
     }
     return fields, [_touchable("Place", record["targets"][0])], {"VideoPlayer": {}, "AudioSource": {}}
 

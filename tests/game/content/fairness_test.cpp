@@ -81,9 +81,8 @@ private:
     bool ExamineRound(std::set<int>& examined) {
         bool isWhole = true;
         for (const Controller& anomaly : controllers->BoundControllers()) {
-            const bool isEvent = !InGameMasterManager::Instance()
-                                      .EventListMaster->GetEventsByAnomalyId(anomaly->AnomalyId())
-                                      .empty();
+            const bool isEvent =
+                !InGameMasterManager::Instance().EventListMaster->GetEventsByAnomalyId(anomaly->AnomalyId()).empty();
             if (isEvent || examined.contains(anomaly->AnomalyId())) continue;
             if (anomaly->IsAnomaly() || registry->IsReported(anomaly->ReportAnomalyId())) {
                 isWhole = false;
@@ -96,12 +95,15 @@ private:
     }
 
     void Examine(const Controller& anomaly) {
-        SCOPED_TRACE(fmt::format("{}.tableau: {}", InGameMasterManager::Instance().StageName(), anomaly->Owner()->name));
+        SCOPED_TRACE(
+            fmt::format("{}.tableau: {}", InGameMasterManager::Instance().StageName(), anomaly->Owner()->name));
         const int room = anomaly->LocationData().index;
         const AnomalyDisplayType display = anomaly->AnomalyStageData().anomalyDisplayType;
         const bool needsMode = !IsShownIn(display, false, false);
         SetMode(needsMode ? display : AnomalyDisplayType::Normal);
         Look(room);
+        const bool isFilm = static_cast<bool>(anomaly.As<AnomalyMovieController>());
+        const Picture heatBefore = isFilm ? HeatFrame() : Picture();
         const Picture before = Frame();
 
         Look(room % (view->MaxLocationIndex() - 1) + 1);
@@ -111,6 +113,7 @@ private:
         const Points changes = WatchFor(before);
         EXPECT_GE(changes.size(), LeastVisibleArea) << "can hardly be seen";
         EXPECT_LE(CountStrays(changes), MostStrays) << "changes the picture away from its place";
+        if (isFilm) EXPECT_LT(Difference(heatBefore, HeatFrame()), 0.03f) << "changes the whole room in thermography";
         if (!changes.empty()) Report(anomaly, changes);
 
         // Its partner and its follow-ups, if they have come, are examined in their own turn.
@@ -176,6 +179,17 @@ private:
     }
 
     Picture Frame() { return _screen->Capture(FrameSize); }
+
+    /// The same in thermography, whatever the view has been and will be.
+    Picture HeatFrame() {
+        const bool wasOn = modes->IsDisplayMode(AnomalyDisplayType::Thermography);
+        modes->ChangeForce(view->MaxLocationIndex(), AnomalyDisplayType::Thermography, true);
+        Step();
+        Picture frame = Frame();
+        modes->ChangeForce(view->MaxLocationIndex(), AnomalyDisplayType::Thermography, wasOn);
+        Step();
+        return frame;
+    }
 
     std::optional<TestScreen> _screen;
 };
