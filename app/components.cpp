@@ -6,6 +6,7 @@
 #include "framework/p2p/components.h"
 #include "framework/presentation/components.h"
 #include "framework/presentation/post_effects/components.h"
+#include "game/accounts/components.h"
 #include "game/anomaly/components.h"
 #include "game/common/components.h"
 #include "game/effects/components.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
     RegisterEffectComponents();
     RegisterOptionComponents();
     RegisterWidgetComponents();
+    RegisterAccountComponents();
     RegisterAnomalyComponents();
     RegisterInGameComponents();
     RegisterFrontendComponents();

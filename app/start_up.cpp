@@ -9,11 +9,13 @@
 #include "engine/system/application.h"
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
+#include "game/accounts/providers/login_installers.h"
 
 namespace orvale {
 namespace {
 
 void BeforeFirstScene() {
+    InstallLoginProviders();
     AppLifecycleManager::OnAppStart();
 }
 
