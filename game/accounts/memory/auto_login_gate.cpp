@@ -120,7 +120,8 @@ void ApplyLogin(std::string_view providerType) {
     const LoginProviderKind kind = FromProviderType(providerType);
     Logger.Info("ApplyLogin: providerType='{}' -> kind={}", providerType, EnumName(kind));
     if (kind == Undefined) {
-        return Logger.Warning("ApplyLogin: provider 不明のため保存をスキップ（既存の LastProvider/LastLoginPlatform を維持）");
+        return Logger.Warning(
+            "ApplyLogin: provider 不明のため保存をスキップ（既存の LastProvider/LastLoginPlatform を維持）");
     }
     SaveLoginPlatform(kind);
     if (kind == Google || kind == Apple) return BridgeToDeviceId(kind).Forget();

@@ -73,7 +73,8 @@ std::string GoogleLoginProvider::ExtractDisplayNameFromJwt(std::string_view idTo
             const auto& [iss, aud, sub, name, email] = *payload;
             if (logDebugInfo) Logger.Info("ID Token Info: iss={}, aud={}, sub={}, email={}", iss, aud, sub, email);
             for (const std::string& text : {name, email, sub}) {
-                if (!text.empty()) return Unicode::FromCodePoints(Unicode::ToCodePoints(text).substr(0, MaxDisplayNameLength));
+                if (!text.empty())
+                    return Unicode::FromCodePoints(Unicode::ToCodePoints(text).substr(0, MaxDisplayNameLength));
             }
         }
     } catch (const DataError& error) {
