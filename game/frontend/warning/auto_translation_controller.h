@@ -18,7 +18,7 @@ struct AutoTranslationElement {
     /// The number of characters in each block, and the wait before each.
     std::vector<int> blockList;
     std::vector<int> waitMillisecondList;
-    Vector2 backgroundMargin{48, 24};
+    Vector2 backgroundMargin{48, 16};
     Color textColor = Color::White;
     Color backgroundColor = Color::Black;
     float fadeDuration = 0.1f;
