@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvale {
+
+void RegisterHomeComponents();
+
+}  // namespace orvale
