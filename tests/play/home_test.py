@@ -106,7 +106,7 @@ class Selection(Home):
     def test_completion_letters_come_one_a_visit(self):
         stages = [site * 10 + level for site in range(100001, 100005) for level in (0, 1)]
         game = self.open(RELEASED | clear_values(2, *stages))
-        for title in ("Letter of Thanks", "Special Commendation"):
+        for title in ("kept watch until morning", "outlasted the hardest night"):
             game.wait_for_text(title)
             game.wait(1)
             game.shot("home-letter")
