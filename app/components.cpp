@@ -11,6 +11,7 @@
 #include "game/common/components.h"
 #include "game/effects/components.h"
 #include "game/frontend/components.h"
+#include "game/home/components.h"
 #include "game/ingame/components.h"
 #include "game/options/components.h"
 #include "game/widgets/components.h"
@@ -32,6 +33,7 @@ void RegisterComponents() {
     RegisterAnomalyComponents();
     RegisterInGameComponents();
     RegisterFrontendComponents();
+    RegisterHomeComponents();
 }
 
 }  // namespace orvale
