@@ -92,7 +92,8 @@ Task<> MysteriousMovementMonitorController::AddHauntingsAsync() {
         const SitePreviews::Pictures layers = co_await SitePreviews::LoadHauntingsAsync(site.GroupId);
         for (int index = 0; index < std::ssize(layers); ++index) {
             if (!layers[index]) continue;
-            const auto element = _hauntingTemplate->Instantiate(Owner())->GetComponent<MysteriousMovementMonitorElement>();
+            const auto element =
+                _hauntingTemplate->Instantiate(Owner())->GetComponent<MysteriousMovementMonitorElement>();
             element->Owner()->name = layers[index]->name;
             element->SetPicture(index, layers[index]);
             _stageElements[static_cast<StageGroup>(site.GroupId)].push_back(element);
@@ -108,7 +109,8 @@ auto MysteriousMovementMonitorController::AllElements() const -> std::vector<Ele
 
 void MysteriousMovementMonitorController::Change(int64_t groupId) {
     _currentSpriteIndex = -1;
-    _activeElements = _stageElements.TryGetValue(static_cast<StageGroup>(groupId)).value_or(std::vector<MonitorElement>());
+    _activeElements =
+        _stageElements.TryGetValue(static_cast<StageGroup>(groupId)).value_or(std::vector<MonitorElement>());
     _scheduledElement = nullptr;
     StopElement();
 }

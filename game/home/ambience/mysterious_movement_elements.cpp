@@ -38,7 +38,8 @@ void MysteriousMovementElementBase::ResetAnimation() {
 Task<> MysteriousMovementCommonElement::InitializeAsync(float deltaTime) {
     co_await MysteriousMovementElementBase::InitializeAsync(deltaTime);
     if (HasAnimation()) co_return;
-    MysteriousMovementLog::Warning("共通エレメントにアニメが設定されていません(出したら消えなくなります): " + Owner()->name);
+    MysteriousMovementLog::Warning("共通エレメントにアニメが設定されていません(出したら消えなくなります): " +
+                                   Owner()->name);
 }
 
 void MysteriousMovementCommonElement::OnAnimationFinished() {
@@ -56,7 +57,8 @@ auto MysteriousMovementMonitorElement::ToFlags(DisplayMode mode) -> DisplayModeF
 
 Task<> MysteriousMovementMonitorElement::InitializeAsync(float deltaTime) {
     co_await MysteriousMovementElementBase::InitializeAsync(deltaTime);
-    if (!CanAppear()) MysteriousMovementLog::Warning("モニターエレメントに表示モードが設定されていません: " + Owner()->name);
+    if (!CanAppear())
+        MysteriousMovementLog::Warning("モニターエレメントに表示モードが設定されていません: " + Owner()->name);
 }
 
 void MysteriousMovementMonitorElement::SetPicture(int spriteIndex, Asset<Sprite> layer) {

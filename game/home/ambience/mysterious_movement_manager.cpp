@@ -26,7 +26,8 @@ void MysteriousMovementManager::NotifyDisplayChanged(MysteriousMovementChannel c
     if (const auto monitor = GetMonitor(channel)) monitor->SetCurrentDisplay(spriteIndex, displayMode);
 }
 
-Ref<MysteriousMovementMonitorController> MysteriousMovementManager::GetMonitor(MysteriousMovementChannel channel) const {
+Ref<MysteriousMovementMonitorController> MysteriousMovementManager::GetMonitor(
+    MysteriousMovementChannel channel) const {
     return _monitors.TryGetValue(channel).value_or(nullptr);
 }
 

@@ -26,7 +26,8 @@ private:
     std::vector<Ref<MysteriousMovementCommonController>> _commonControllers;
     SerializableDictionary<MysteriousMovementChannel, Ref<MysteriousMovementMonitorController>> _monitors;
 
-    ORVALE_FIELDS(MysteriousMovementManager, SingletonComponent, _staticCommonControllers, _commonControllers, _monitors)
+    ORVALE_FIELDS(MysteriousMovementManager, SingletonComponent, _staticCommonControllers, _commonControllers,
+                  _monitors)
 };
 
 }  // namespace orvale

@@ -5,8 +5,8 @@
 
 #include "engine/scene/mould.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "game/widgets/popups/button_popup.h"
 #include "framework/presentation/text/text_controller.h"
+#include "game/widgets/popups/button_popup.h"
 
 namespace orvale {
 

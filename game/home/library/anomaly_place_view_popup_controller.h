@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/widgets/popups/button_popup.h"
 #include "framework/presentation/text/text_controller.h"
+#include "game/widgets/popups/button_popup.h"
 
 namespace orvale {
 

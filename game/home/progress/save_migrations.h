@@ -13,7 +13,8 @@ namespace SaveMigrations {
 void MigrateLegacyPlayerData(const StageListMaster& stages);
 void MigrateClearKeyNames(const StageListMaster& stages);
 
-/// What was reported at one difficulty of a site becomes reported at every difficulty that can show it, and at no other.
+/// What was reported at one difficulty of a site becomes reported at every difficulty that can show it, and at no
+/// other.
 void MergeAndRedistributeAnomalyData(const MasterManager& masters);
 
 }  // namespace SaveMigrations

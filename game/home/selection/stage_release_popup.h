@@ -7,9 +7,7 @@ namespace orvale {
 /// Tells the player that a locked site has opened.
 class StageReleasePopup final : public ButtonPopup {
     std::string PauseTag() const override { return "StageReleasePopup"; }
-    void Setup() override {
-        CloseOnRelease(_closeButton);
-    }
+    void Setup() override { CloseOnRelease(_closeButton); }
 
     Ref<ButtonEx> _closeButton;
 

@@ -20,7 +20,8 @@ void AnnounceRelease() {
 Task<> StageToggleList::SetupAsync() {
     std::vector<Task<>> setups;
     for (const StageListEntry& site : MasterManager::Instance().StageListMaster().GetUniqueGroupEntries()) {
-        const Entry entry = _entries.emplace_back(_entryTemplate->Instantiate(Owner())->GetComponent<StageToggleEntry>());
+        const Entry entry =
+            _entries.emplace_back(_entryTemplate->Instantiate(Owner())->GetComponent<StageToggleEntry>());
         entry->toggle->SetGroup(_group);
         setups.push_back(entry->SetupAsync(site, std::ranges::count(_initialLockedGroupIds, site.GroupId) > 0));
     }
@@ -29,7 +30,8 @@ Task<> StageToggleList::SetupAsync() {
 
 void StageToggleList::ApplyReleases(const StageProgress& progress) {
     SaveFile& save = SaveFile::Instance();
-    const bool isOpenToDeveloper = RuntimeEnvironmentResolver::IsDev() && DebugOptionsStatic::Instance().IsReleaseSResidence;
+    const bool isOpenToDeveloper =
+        RuntimeEnvironmentResolver::IsDev() && DebugOptionsStatic::Instance().IsReleaseSResidence;
     for (const Entry& entry : _entries) {
         if (!entry->IsLocked()) continue;
         const int64_t groupId = entry->Site().GroupId;

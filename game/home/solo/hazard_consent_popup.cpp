@@ -1,6 +1,5 @@
 #include "game/home/solo/hazard_consent_popup.h"
 
-
 namespace orvale {
 
 void HazardConsentPopup::Setup() {

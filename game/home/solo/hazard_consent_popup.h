@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/widgets/popups/button_popup.h"
 #include "framework/presentation/controls/check_box_button.h"
+#include "game/widgets/popups/button_popup.h"
 
 namespace orvale {
 

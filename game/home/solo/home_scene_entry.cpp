@@ -56,7 +56,8 @@ Task<> HomeSceneEntry::UpdateEntryAsync() {
 
 Task<StageProgress> HomeSceneEntry::SetupAsync() {
     co_await SceneSetup::SetupAsync();
-    if (const auto ambience = MysteriousMovementManager::Instance()) co_await ambience->InitializeAsync(Time::DeltaTime());
+    if (const auto ambience = MysteriousMovementManager::Instance())
+        co_await ambience->InitializeAsync(Time::DeltaTime());
 
     const MasterManager& masters = MasterManager::Instance();
     SaveMigrations::MigrateLegacyPlayerData(masters.StageListMaster());
@@ -70,7 +71,7 @@ Task<StageProgress> HomeSceneEntry::SetupAsync() {
 
 Task<> HomeSceneEntry::FailAsync() {
     _stageSelectController->Owner()->SetActive(false);
-    Transition::Instance()->SetFadeValue(0);
+    co_await Transition::Instance()->FadeOutAsync(0);
     co_await PopupManager::Instance()->ShowPopupAndWaitCloseAsync("HomeFailurePopup", "", {.isStretch = true});
     co_await Utility::RebootAsync();
 }

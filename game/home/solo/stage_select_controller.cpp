@@ -45,10 +45,14 @@ Task<> StageSelectController::SetupAsync(StageProgress progress) {
     }
 
     for (const auto& entry : _stageToggles->Entries()) {
-        entry->toggle->onValueChanged.Subscribe(this, [this, entry](bool isOn) { if (isOn) OnStageChosen(entry); });
+        entry->toggle->onValueChanged.Subscribe(this, [this, entry](bool isOn) {
+            if (isOn) OnStageChosen(entry);
+        });
     }
     for (const DifficultyToggleEntry& entry : _difficultyToggles) {
-        entry.toggle->onValueChanged.Subscribe(this, [this, level = entry.data](bool isOn) { if (isOn) OnDifficultyChosen(level); });
+        entry.toggle->onValueChanged.Subscribe(this, [this, level = entry.data](bool isOn) {
+            if (isOn) OnDifficultyChosen(level);
+        });
     }
     ButtonExFunc::ObservePointerUpAddTo(_backButton, [this] { OnBack().Forget(); }, this);
     ButtonExFunc::ObservePointerUpAddTo(_playButton, [this] { OnPlay(); }, this);
