@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "game/frontend/download/download_controller.h"
 #include "game/frontend/guide/operation_popup.h"
+#include "game/frontend/mode_select/mode_select_entry.h"
+#include "game/frontend/mode_select/role_select_popup_controller.h"
 #include "game/frontend/names/register_user_popup_controller.h"
 #include "game/frontend/names/rename_user_popup_controller.h"
 #include "game/frontend/oath/written_oath_end_game_popup.h"
@@ -26,6 +28,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Add<PreStartWarningSceneEntry, PreStartWarningController, PreStartWarningMovieController,
                            PreStartWarningElementAnimation, PreStartWarningElementPlayBgm,
                            PreStartWarningElementStopBgm, AutoTranslationController>();
+    ComponentRegistry::Add<ModeSelectEntry, ModeSelectController, RoleSelectPopupController>();
 }
 
 }  // namespace orvale
