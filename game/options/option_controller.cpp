@@ -10,9 +10,11 @@ namespace orvale {
 
 Task<> OptionController::InitializeAsync(float deltaTime) {
     for (const ToggleEntry& entry : _optionToggles) {
+        if (entry.textEffect) entry.textEffect->ExplicitlyStart();
         entry.toggle->onValueChanged.Subscribe(this, [this, &entry](bool isOn) { OnToggle(entry, isOn); });
     }
     const ToggleEntry& first = _optionToggles.at(0);
+    if (first.textEffect) first.textEffect->SetEnableEffect(true);
     first.toggle->SetIsOn(true);
     _lastToggle = first.toggle;
 
@@ -29,6 +31,7 @@ Task<> OptionController::InitializeAsync(float deltaTime) {
     co_await NextFrame(DestroyToken());
     LayoutScheduler::Instance().Flush();
     co_await NextFrame(DestroyToken());
+    _selectArrowController->SetPositionImmediate(_lastToggle->Owner()->transform.position);
 }
 
 Task<> OptionController::UpdateAsync(float deltaTime) {
@@ -40,9 +43,11 @@ Task<> OptionController::UpdateAsync(float deltaTime) {
 void OptionController::OnToggle(const ToggleEntry& entry, bool isOn) {
     if (isOn && !entry.content->IsEnable()) {
         _lastToggle = entry.toggle;
+        _selectArrowController->SetPosition(entry.toggle->Owner()->transform.position);
         _creditOptionContent->Reset();
         AudioManager::Instance()->PlayAsync(AudioKind::Se, AudioLoadType::Key, "CommonButton").Forget();
     }
+    if (entry.textEffect) entry.textEffect->SetEnableEffect(isOn);
     entry.content->SetEnable(isOn);
 }
 

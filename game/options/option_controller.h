@@ -5,6 +5,8 @@
 #include "engine/base/event.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/presentation/controls/button_ex.h"
+#include "game/effects/hud/select_arrow_controller.h"
+#include "game/effects/text/text_effect_intuitive.h"
 #include "game/options/option_content_base.h"
 
 namespace orvale {
@@ -17,7 +19,10 @@ public:
         Ref<Toggle> toggle;
         Ref<OptionContentBase> content;
 
-        ORVALE_RECORD(ToggleEntry, toggle, content)
+        /// Optional: makes the label of the chosen tab flicker.
+        Ref<TextEffectIntuitive> textEffect;
+
+        ORVALE_RECORD(ToggleEntry, toggle, content, textEffect)
     };
 
     Task<> InitializeAsync(float deltaTime) override;
@@ -35,6 +40,7 @@ private:
 
     /// In the order of the tabs; the screen opens on the first.
     std::vector<ToggleEntry> _optionToggles;
+    Ref<SelectArrowController> _selectArrowController;
     Ref<ButtonEx> _backButton;
     Ref<ButtonEx> _applyButton;
     Ref<OptionContentBase> _graphicOptionContent;
@@ -44,8 +50,8 @@ private:
 
     Ref<Toggle> _lastToggle;
 
-    ORVALE_FIELDS(OptionController, CustomComponent, _optionToggles, _backButton, _applyButton, _graphicOptionContent,
-                  _soundOptionContent, _creditOptionContent, _privacyPolicyOptionContent)
+    ORVALE_FIELDS(OptionController, CustomComponent, _optionToggles, _selectArrowController, _backButton, _applyButton,
+                  _graphicOptionContent, _soundOptionContent, _creditOptionContent, _privacyPolicyOptionContent)
 };
 
 }  // namespace orvale

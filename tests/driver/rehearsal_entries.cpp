@@ -15,6 +15,7 @@
 #include "framework/core/time/time_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
+#include "game/common/records/result_scene_data.h"
 
 namespace orvale {
 
@@ -77,8 +78,34 @@ class RehearsalHallEntry : public SceneEntryBase {
     ORVALE_FIELDS(RehearsalHallEntry, SceneEntryBase, _label)
 };
 
+/// Hands the result scene a night at the farmhouse, with a report for each of `_reportSeconds`.
+class RehearsalShiftEntry : public SceneEntryBase {
+    Task<> StartEntryAsync() override {
+        const auto record = std::make_shared<ResultSceneData>();
+        record->isSuccess = _isSuccess;
+        record->gameTime = _gameTime;
+        record->currentInGameSceneData.groupId = 100001;
+        for (int number = 0; const int seconds : _reportSeconds) {
+            AnomalyData& report = record->reportedAnomalys.emplace_back();
+            report.locationData.index = 1 + number++ % 6;
+            report.descriptionRawTextId = 100001 + 100 * report.locationData.index;
+            report.salaryBonusId = 1;
+            report.reportingMillisecond = seconds * 1000;
+        }
+        for (const std::string& missed : _missed) record->unresolvedAnomalys.push_back({missed, "CAM1 <190001>"});
+        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ResultScene, record);
+    }
+
+    bool _isSuccess = false;
+    float _gameTime = 0;
+    std::vector<int> _reportSeconds;
+    std::vector<std::string> _missed;
+
+    ORVALE_FIELDS(RehearsalShiftEntry, SceneEntryBase, _isSuccess, _gameTime, _reportSeconds, _missed)
+};
+
 void RegisterRehearsalEntries() {
-    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry>();
+    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry>();
 }
 
 }  // namespace orvale

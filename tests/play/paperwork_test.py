@@ -1,0 +1,37 @@
+"""The options and the result pages, read in every language."""
+from harness import Scenario, main
+
+LANGUAGES = {"ja": 0, "en": 1, "zh-Hans": 2, "zh-Hant": 3, "ko": 4, "th": 10, "id": 11}
+PICTURED = ("ja", "en", "th")
+
+
+class EveryLanguage(Scenario):
+    def read(self, pages, **start):
+        """Starts once in each language, and goes through `pages`: a name for each, and the control that opens it."""
+        for language, number in LANGUAGES.items():
+            with self.subTest(language):
+                game = self.start(save={"GameOption_LanguageType": number, "user_name": "Mizuki"}, **start)
+                game.wait(3)
+                for name, control in pages.items():
+                    if control:
+                        game.press(control)
+                        game.wait(0.5)
+                    if language in PICTURED:
+                        game.shot(f"{name}_{language}")
+                    self.assertEqual(game.flawed_texts(), [], name)
+                    self.assertFalse(game.shows("%_") or game.shows("[Undefined]"), game.texts())
+                game.quit()
+
+    def test_options(self):
+        self.read({f"options_{tab.lower()}": f"{tab}Tab" for tab in ("Graphic", "Sound", "Credit", "Privacy")},
+                  scene="OptionScene")
+
+    def test_a_shift_won(self):
+        self.read({"result_won": None, "payslip_won": "OpenPayslip"}, fixture="verdicts", scene="Won")
+
+    def test_a_shift_lost(self):
+        self.read({"result_lost": None, "payslip_lost": "OpenPayslip"}, fixture="verdicts", scene="Lost")
+
+
+if __name__ == "__main__":
+    main()
