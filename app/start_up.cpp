@@ -9,6 +9,7 @@
 #include "engine/system/application.h"
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
+#include "game/frontend/web/android_server_trust.h"
 #include "game/accounts/providers/login_installers.h"
 
 namespace orvale {
@@ -16,6 +17,7 @@ namespace {
 
 void BeforeFirstScene() {
     InstallLoginProviders();
+    AndroidServerTrust::Instance().Setup();
     AppLifecycleManager::OnAppStart();
 }
 

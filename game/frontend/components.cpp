@@ -15,11 +15,20 @@
 #include "game/frontend/warning/pre_start_warning_movie_controller.h"
 #include "game/frontend/warning/pre_start_warning_music_elements.h"
 #include "game/frontend/warning/pre_start_warning_scene_entry.h"
+#include "game/frontend/boot/boot_scene_entry.h"
+#include "game/frontend/title/logout_popup_controller.h"
+#include "game/frontend/title/title_menu_popup.h"
+#include "game/frontend/title/title_popups.h"
+#include "game/frontend/title/title_scene_entry.h"
+#include "game/frontend/title/user_id_popups.h"
 
 namespace orvale {
 
 void RegisterFrontendComponents() {
-    ComponentRegistry::Add<DownloadController>();
+    ComponentRegistry::Add<BootSceneEntry, DownloadController>();
+    ComponentRegistry::Add<TitleSceneEntry, VersionViewController, EosMaintenanceController>();
+    ComponentRegistry::Add<TitleMenuPopup, CacheClearPopup, NeedsUpdatePopup, LogoutPopupController>();
+    ComponentRegistry::Add<MemberInquiryPopupController, RegisterMenuPopup, RegisterSuccessPopup>();
     ComponentRegistry::Add<OperationPopup>();
     ComponentRegistry::Add<RegisterUserPopupController, RenameUserPopupController>();
     ComponentRegistry::Add<SplashWarningElement>();

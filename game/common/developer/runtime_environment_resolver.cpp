@@ -7,6 +7,11 @@ bool RuntimeEnvironmentResolver::IsDev() {
     return resolver && resolver->_isDev;
 }
 
+Task<> RuntimeEnvironmentResolver::ForceResolveAsync(Check check) {
+    _hasResolved = true;
+    SetDev(co_await check());
+}
+
 void RuntimeEnvironmentResolver::SetDev(bool isDev) {
     if (std::exchange(_isDev, isDev) != isDev) OnEnvironmentChanged.Raise(isDev);
 }
