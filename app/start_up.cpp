@@ -9,8 +9,8 @@
 #include "engine/system/application.h"
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
-#include "game/frontend/web/android_server_trust.h"
 #include "game/accounts/providers/login_installers.h"
+#include "game/frontend/web/android_server_trust.h"
 
 namespace orvale {
 namespace {

@@ -8,7 +8,8 @@ namespace orvale {
 void RuntimeEnvironmentVisibility::OnStart() {
     const auto resolver = RuntimeEnvironmentResolver::Instance();
     if (!resolver) {
-        return CustomLogger::DebugWarning("RuntimeEnvironmentVisibility", "RuntimeEnvironmentResolver.Instance is null");
+        return CustomLogger::DebugWarning("RuntimeEnvironmentVisibility",
+                                          "RuntimeEnvironmentResolver.Instance is null");
     }
     resolver->OnEnvironmentChanged.Subscribe(this, [this](bool) { UpdateVisibility(); });
     UpdateVisibility();

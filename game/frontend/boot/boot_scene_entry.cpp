@@ -30,7 +30,7 @@ Task<> BootSceneEntry::StartEntryAsync() {
     RuntimeEnvironmentResolver::Instance()->ResolveAsync(AskWhetherDeveloper).Forget();
     co_await SceneSetup::SetupAsync();
 
-    co_await _splashController->InitializeAsync(Time::Delta());
+    co_await _splashController->InitializeAsync(Time::DeltaTime());
     co_await Transition::Instance()->FadeOutAsync();
     co_await _splashController->PlayAsync();
     co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::TitleScene);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr SystemLog Logger{EosMaintenanceDefine::LogTag};
 
-void ShowText(TextController& line, int textId) {
-    textId > 0 ? line.SetText(TextId{textId}) : line.Clear();
+void ShowText(TextController& line, TextId id) {
+    id.value > 0 ? line.SetText(id) : line.Clear();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace orvale {
 
 /// An id of 0 leaves its line empty.
 struct EosMaintenanceLocalizationData {
-    int mainTextId = 0;
-    int subTextId = 0;
+    TextId mainTextId;
+    TextId subTextId;
 
     ORVALE_RECORD(EosMaintenanceLocalizationData, mainTextId, subTextId)
 };

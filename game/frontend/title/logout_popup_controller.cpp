@@ -40,7 +40,7 @@ void LogoutPopupController::ShowPlatform(const std::string& platform) const {
 
     const auto entry = std::ranges::find(_platformIconList, platform, &PlatformIcon::platform);
     const bool hasIcon = entry != _platformIconList.end() && entry->icon;
-    if (hasIcon) _platformIconImage->SetSprite(entry->icon);
+    if (hasIcon) _platformIconImage->sprite = entry->icon;
     _platformIconImage->Owner()->SetActive(hasIcon);
 }
 

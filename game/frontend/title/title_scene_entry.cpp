@@ -44,9 +44,9 @@ Task<> TitleSceneEntry::StartEntryAsync() {
     AutoLoginGate::EnsureSubscribed();
     co_await SceneSetup::SetupManagersAsync();
 
-    co_await _versionViewController->InitializeAsync(Time::Delta());
-    co_await _optionLocalizationController->InitializeAsync(Time::Delta());
-    _eosMaintenanceController->InitializeAsync(Time::Delta()).Forget();
+    co_await _versionViewController->InitializeAsync(Time::DeltaTime());
+    co_await _optionLocalizationController->InitializeAsync(Time::DeltaTime());
+    _eosMaintenanceController->InitializeAsync(Time::DeltaTime()).Forget();
     BindButtons();
     _maxBytes = co_await MeasureDownloadAsync();
     _animationManager.AddAnimationObject(_playObject, "BlinkingLoop", {}, true);
@@ -61,8 +61,8 @@ Task<> TitleSceneEntry::StartEntryAsync() {
 
 Task<> TitleSceneEntry::UpdateEntryAsync() {
     if (!_isInitialize) co_return;
-    co_await _optionLocalizationController->UpdateAsync(Time::Delta());
-    co_await _eosMaintenanceController->UpdateAsync(Time::Delta());
+    co_await _optionLocalizationController->UpdateAsync(Time::DeltaTime());
+    co_await _eosMaintenanceController->UpdateAsync(Time::DeltaTime());
 }
 
 void TitleSceneEntry::BindButtons() {

@@ -99,7 +99,8 @@ Task<> AndroidServerTrust::RunProbeAsync(std::string authority, std::shared_ptr<
 
         const std::string fingerprint = probe->Fingerprint();
         if (fingerprint.empty()) {
-            co_return Logger.Warning(fmt::format("Server certificate probe failed ({}): {}", authority, probe->Error()));
+            co_return Logger.Warning(
+                fmt::format("Server certificate probe failed ({}): {}", authority, probe->Error()));
         }
         server->Trust(fingerprint);
         Logger.Info(fmt::format("Server certificate trusted ({}): {}", authority, fingerprint));
