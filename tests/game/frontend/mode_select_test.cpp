@@ -112,6 +112,21 @@ TEST_F(ModeSelectTest, AHostGoesToTheCoopHomeOnlyWithALobby) {
     EXPECT_TRUE(RunUntil([] { return Shows("MultiHomeScene"); }));
 }
 
+TEST_F(ModeSelectTest, AGuestWhoIsNoMemberOfARunningGameIsTakenOutOfItsLobby) {
+    server.SignIn(server.AddLocalClient());
+    StandInForPopup("EosJoinLobbyPopup");
+    Boot("ModeSelectScene");
+    Choose("Guest");
+    const auto lobbies = EOSLobbyManager::Instance();
+    Await(lobbies->CreateLobby({}));
+    Await(lobbies->ModifyLobby({.attributes = {{"GAME_STARTED", "1"}, {"ORIGINAL_MEMBERS", "a,b"}}}));
+    RunFor(0.5f);
+    Close("EosJoinLobbyPopup");
+    EXPECT_EQ(log.Count("参加拒否"), 1);
+    EXPECT_FALSE(lobbies->IsInLobby());
+    EXPECT_TRUE(CanPress("Guest"));
+}
+
 TEST_F(ModeSelectTest, ALobbyPopupThatCannotBeLoadedLeavesTheRolesUsable) {
     server.SignIn(server.AddLocalClient());
     WriteContent("Assets/Mould/UI/Popup/EosJoinLobbyPopup.mould", "damaged");
