@@ -45,6 +45,13 @@ TEST_F(ShaderLooksTest, TheMonitorShowsEachModeAtOnce) {
     }
 }
 
+TEST_F(ShaderLooksTest, EveryComponentDrawsItsEffect) {
+    image->SetEnabled(false);
+    Spawn(R"({"mould": "Assets/ContactSheet.mould"})");
+    Step(3);
+    EXPECT_TRUE(LooksLike(screen.Capture({640, 360}), "effects"));
+}
+
 TEST_F(ShaderLooksTest, EveryPropertyChangesThePicture) {
     ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_DistortionAmount": 0.1, "_ChromaticAberration": 0.03,
         "_Brightness": 1.3, "_Contrast": 0.8, "_DisplayMode": 1, "_NightContrast": 1.3, "_NightSaturation": 1,

@@ -60,7 +60,8 @@ vec4 Shade() {
     if (_DisplayMode > 1.5) {
         color = Thermography(color, uv);
     } else if (_DisplayMode > 0.5) {
-        color = NightVision(color);
+        // The camera's own lamp reaches only the middle of the room.
+        color = NightVision(color * (1.5 - 1.2 * smoothstep(0.1, 1.3, length(bent))));
     }
     color = max((color - 0.35) * _Contrast + 0.35, 0.0);
 
