@@ -9,7 +9,8 @@ void UrlOpener::Open(const std::string& url) {
         Log::Warning("Not a web or mail address, so not opened: " + url);
         return;
     }
-    Log::Info("Opening " + url);
+    // The query may hold a secret, such as the state of a sign-in.
+    Log::Info("Opening " + url.substr(0, url.find('?')));
     _opened.push_back(url);
     Launch(url);
 }

@@ -85,7 +85,8 @@ protected:
     template <class Screen>
     Ref<Screen> Show(std::string_view fields) {
         ComponentRegistry::Add<Screen>();
-        root = Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}, "VerticalLayout": {{}}, "{}": {{{}}}}}, "children": [
+        root =
+            Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}, "VerticalLayout": {{}}, "{}": {{{}}}}}, "children": [
             {{"name": "Go", "mould": "Assets/Mould/Kit/Button.mould"}},
             {{"name": "Back", "mould": "Assets/Mould/Kit/Button.mould"}},
             {{"name": "Reveal", "mould": "Assets/Mould/Kit/CheckBox.mould"}},
@@ -93,7 +94,7 @@ protected:
             {{"name": "PasswordField", "mould": "Assets/Mould/Kit/InputField.mould"}},
             {{"name": "Code", "mould": "Assets/Mould/Kit/Body.mould"}},
             {{"name": "Password", "mould": "Assets/Mould/Kit/Body.mould"}}]}})",
-                                 TypeName<Screen>(), fields));
+                              TypeName<Screen>(), fields));
         const auto screen = root->GetComponent<Screen>();
         Await(screen->InitializeAsync(0));
         return screen;
@@ -143,7 +144,8 @@ protected:
 };
 
 TEST_F(LobbyScreens, CreatingChecksTheSizeAndHearsOnlyItsOwnErrors) {
-    const auto screen = Show<CreateScreen>(R"("createButton": "Go", "passwordInput": "PasswordField", "maxPlayers": 65)");
+    const auto screen =
+        Show<CreateScreen>(R"("createButton": "Go", "passwordInput": "PasswordField", "maxPlayers": 65)");
     Tap("Go");
     manager->Events().RaiseError("somebody else's");
     screen->_maxPlayers = 2;
@@ -172,7 +174,8 @@ TEST_F(LobbyScreens, JoiningAsksForThePasswordUntilItIsRight) {
     Reenable();
     EXPECT_TRUE(Part<InputField>("PasswordField")->IsPassword());
 
-    for (const auto& [code, outcome] : {std::pair{"  ", "invalid"}, {"999999", "Lobby not found"}, {" 000042 ", "password?"}}) {
+    for (const auto& [code, outcome] :
+         {std::pair{"  ", "invalid"}, {"999999", "Lobby not found"}, {" 000042 ", "password?"}}) {
         Part<InputField>("CodeField")->SetText(code);
         Tap("Go");
         EXPECT_THAT(Heard(), ElementsAre(outcome));

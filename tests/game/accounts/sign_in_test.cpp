@@ -26,7 +26,10 @@ using testing::ElementsAre;
 struct Phone : PlatformSignIn, GoogleSignIn {
     bool HasActivity() const override { return true; }
     GoogleSignIn* Google() override { return this; }
-    void SignInWithGoogle(const std::string&, const std::string&, std::function<void(std::optional<PlatformIdentity>)> done) override { answer = done; }
+    void SignInWithGoogle(const std::string&, const std::string&,
+                          std::function<void(std::optional<PlatformIdentity>)> done) override {
+        answer = done;
+    }
 
     std::function<void(std::optional<PlatformIdentity>)> answer;
 };
@@ -175,7 +178,9 @@ TEST_F(SignIn, APlatformsSignInIsRememberedAsTheDeviceOnceThatIsLinked) {
 }
 
 TEST_F(SignIn, TheRegistryOffersTheHighestAvailablePriority) {
-    const auto persistent = []() -> std::shared_ptr<ILoginProvider> { return std::make_shared<EpicLoginProvider>(true); };
+    const auto persistent = []() -> std::shared_ptr<ILoginProvider> {
+        return std::make_shared<EpicLoginProvider>(true);
+    };
     const auto device = [] { return LoginProviderRegistry::Create("DeviceId"); };
     LoginProviderRegistry::RegisterAutoLogin(persistent, [] { return true; }, 1);
     LoginProviderRegistry::RegisterAutoLogin(device, [] { return true; }, 2);

@@ -54,9 +54,10 @@ protected:
     LoopbackListener::Response Exchange(const LoopbackListener::Request& request) {
         exchanged = DecodeForm(request.body);
         const auto field = [&](std::string_view name) { return FindField(exchanged, name).value_or(""); };
-        const bool isSound = request.method == "POST" && request.path == "/token" && field("code") == "granted" &&
-                             field("client_id") == "orvale & co" && field("redirect_uri") == Asked("redirect_uri") &&
-                             GoogleOAuth2Helper::GenerateCodeChallenge(field("code_verifier")) == Asked("code_challenge");
+        const bool isSound =
+            request.method == "POST" && request.path == "/token" && field("code") == "granted" &&
+            field("client_id") == "orvale & co" && field("redirect_uri") == Asked("redirect_uri") &&
+            GoogleOAuth2Helper::GenerateCodeChallenge(field("code_verifier")) == Asked("code_challenge");
         if (!isSound) return {.status = 400, .body = "invalid_grant"};
         return {.body = tokens};
     }
@@ -139,7 +140,8 @@ TEST_F(WebSignIn, TheDisplayNameIsTheBestThatTheTokenHas) {
         {"a.*.c", "GoogleUser"},
         {"a.b", "GoogleUser"},
     };
-    for (const auto& [token, name] : cases) EXPECT_EQ(GoogleLoginProvider::ExtractDisplayNameFromJwt(token, false), name);
+    for (const auto& [token, name] : cases)
+        EXPECT_EQ(GoogleLoginProvider::ExtractDisplayNameFromJwt(token, false), name);
 }
 
 }  // namespace
