@@ -12,9 +12,10 @@ namespace {
 
 std::string VerticalForm(char32_t character, int rotate) {
     static const std::map<char32_t, const char*> SpecialChars{
-        {U'「', "﹁"}, {U'」', "﹂"}, {U'『', "﹃"}, {U'』', "﹄"}, {U'（', "︵"}, {U'）', "︶"}, {U'｛', "︷"},
-        {U'｝', "︸"}, {U'〔', "︹"}, {U'〕', "︺"}, {U'【', "︻"}, {U'】', "︼"}, {U'《', "︽"}, {U'》', "︾"},
-        {U'〈', "︿"}, {U'〉', "﹀"}, {U'［', "﹇"}, {U'］', "﹈"}, {U'―', "｜"},  {U'—', "｜"},  {U'ー', "｜"},
+        {U'「', "﹁"}, {U'」', "﹂"}, {U'『', "﹃"}, {U'』', "﹄"}, {U'（', "︵"}, {U'）', "︶"},
+        {U'｛', "︷"}, {U'｝', "︸"}, {U'〔', "︹"}, {U'〕', "︺"}, {U'【', "︻"}, {U'】', "︼"},
+        {U'《', "︽"}, {U'》', "︾"}, {U'〈', "︿"}, {U'〉', "﹀"}, {U'［', "﹇"}, {U'］', "﹈"},
+        {U'―', "｜"},  {U'—', "｜"},  {U'ー', "｜"}, {U'、', "︑"}, {U'。', "︒"},
     };
     if (const auto special = SpecialChars.find(character); special != SpecialChars.end()) return special->second;
     return fmt::format("<rotate={}>{}</rotate>", rotate, EscapeMarkup(Unicode::FromCodePoints({&character, 1})));
