@@ -10,6 +10,7 @@
 #include "game/accounts/providers/eos_auth_diagnostics.h"
 #include "game/accounts/providers/eos_device_id.h"
 #include "game/accounts/providers/login_installers.h"
+#include "game/accounts/providers/native_login_helpers.h"
 #include "game/accounts/web/json_web_token.h"
 #include "game/accounts/web/oauth_config.h"
 #include "game/common/developer/runtime_environment_resolver.h"
@@ -188,6 +189,38 @@ TEST_F(SignIn, TheRegistryOffersTheHighestAvailablePriority) {
     EXPECT_EQ(LoginProviderRegistry::GetAutoLoginProvider()->ProviderType(), "DeviceId");
     LoginProviderRegistry::UnregisterAutoLogin(device);
     EXPECT_EQ(LoginProviderRegistry::GetAutoLoginProvider()->ProviderType(), "Epic");
+}
+
+TEST_F(SignIn, ALinkThatTheServerCannotAnswerIsTriedTwiceAndThenDropped) {
+    server.SignIn(client);
+    AutoLoginGate::ApplyLogin("DeviceId");
+    for (int i = 0; i < 2; ++i) server.FailNext<protocol::Identify>(Result::TooManyRequests);
+    AutoLoginGate::ApplyLogin("Google");
+    Heard();
+    EXPECT_EQ(log.Count("Device token login unexpected result: TooManyRequests"), 1);
+    EXPECT_EQ(AutoLoginGate::LastProvider(), LoginProviderKind::Undefined);
+    EXPECT_TRUE(EOSSession::IsLoggedIn());
+}
+
+TEST_F(SignIn, ApplesSheetIsUpdatedOnlyUntilItAnswers) {
+    struct Sheet : PlatformSignIn, AppleSignIn {
+        AppleSignIn* Apple() override { return this; }
+        void LoginWithAppleId(std::function<void(PlatformIdentity)> onSuccess,
+                              std::function<void(std::string)>) override {
+            answer = onSuccess;
+        }
+        void Update() override {
+            if (++updates == 3) answer({"token", "user"});
+        }
+
+        std::function<void(PlatformIdentity)> answer;
+        int updates = 0;
+    };
+    const auto sheet = std::make_shared<Sheet>();
+    Provide<PlatformSignIn>(sheet);
+    EOSAppleLoginHelper::RequestTokenAndUsername([&](const auto& identity) { heard.push_back(identity.name); });
+    EXPECT_THAT(Heard(), ElementsAre("user"));
+    EXPECT_EQ(sheet->updates, 3);
 }
 
 class SignInPopup : public SignIn {
