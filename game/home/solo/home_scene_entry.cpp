@@ -71,7 +71,7 @@ Task<StageProgress> HomeSceneEntry::SetupAsync() {
 
 Task<> HomeSceneEntry::FailAsync() {
     _stageSelectController->Owner()->SetActive(false);
-    co_await Transition::Instance()->FadeOutAsync(0);
+    co_await Transition::Instance()->FadeOutAsync();
     co_await PopupManager::Instance()->ShowPopupAndWaitCloseAsync("HomeFailurePopup", "", {.isStretch = true});
     co_await Utility::RebootAsync();
 }
