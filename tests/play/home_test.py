@@ -100,8 +100,37 @@ class Selection(Home):
             game.wait(0.5)
         game.shot("home-waiver")
         game.press("Consent")
-        game.wait_until(lambda: "HomeHazardConsentPopup" not in game.popups())
+        game.wait_for_scene("InGameScene")
         self.assertEqual(self.saved(game)["IsSResidenceHazardConsentPopup"], "True")
+
+    def test_the_guide_comes_before_the_first_shift_only(self):
+        game = self.open(RELEASED)
+        game.press("Fourth site")
+        game.press("Play")
+        game.wait_for_popup("HomeOperationPopupVariantFirstTime")
+        game.wait(1)
+        game.press("Close")
+        game.wait_for_scene("InGameScene")
+
+        game = self.revisit(game)
+        for label in ("Fourth site", "Hard", "Play"):
+            game.press(label)
+        game.wait_for_scene("InGameScene")
+
+    def test_back_leads_to_the_mode_select(self):
+        game = self.open()
+        game.press("BackButton")
+        game.wait_for_scene("ModeSelectScene")
+
+    def test_a_change_of_language_alone_lays_the_description_out_again(self):
+        game = self.open(fixture=None)
+        game.wait_for_text("An empty silk farm")
+        for button in (["Menu"], ["Options"], ["Previous", 1], ["OptionBack"], ["Close"]):
+            game.press(*button)
+            game.wait(1)
+        self.assertEqual(game.popups(), [])
+        columns = [text for text in game.look()["texts"] if "蚕" in text["text"]]
+        self.assertEqual([text["rect"][3] > 3 * text["rect"][2] for text in columns], [True])
 
     def test_completion_letters_come_one_a_visit(self):
         stages = [site * 10 + level for site in range(100001, 100005) for level in (0, 1)]
@@ -129,6 +158,7 @@ class Selection(Home):
     def test_a_failed_load_is_shown_and_restarts_the_game(self):
         game = self.open(fixture="broken_stage_list")
         game.wait_for_text("could not be loaded")
+        game.wait(1)
         game.press("Confirm")
         game.wait_for_scene("BootScene")
         self.assertIn("The home could not be set up", game.log())
@@ -136,7 +166,9 @@ class Selection(Home):
     def test_the_menu_quits(self):
         game = self.open(fixture=None)
         game.press("Menu")
-        button = game.wait_for_button("Quit")
+        game.wait_for_button("Quit")
+        game.wait(1)
+        button = game.button("Quit")
         game.tap(button["x"], button["y"])
         game.ask("wait", 1)
         self.assertEqual(game.process.wait(timeout=120), 0)

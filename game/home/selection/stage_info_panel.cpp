@@ -12,6 +12,9 @@
 namespace orvale {
 namespace {
 
+/// In a column these sit at the top right of their square.
+constexpr std::pair<const char*, const char*> ColumnPunctuation[] = {{"、", "︑"}, {"。", "︒"}, {"，", "︐"}};
+
 bool IsWrittenVertically(LanguageType language) {
     return language == LanguageType::Ja || language == LanguageType::ZhHans || language == LanguageType::ZhHant;
 }
@@ -39,6 +42,7 @@ auto ReadLibrary(const StageListEntry& site, int64_t difficultyLevel, std::vecto
 void StageInfoPanel::Setup() {
     _stageInfoCountObject->SetActive(false);
     _messageObject->SetActive(false);
+    for (const auto& [inLine, inColumn] : ColumnPunctuation) _stageInfoMessageJaTextController->SetReplacement(inLine, inColumn);
     ButtonExFunc::ObservePointerUpAddTo(_menuButton, [this] { OnOpenMenu(); }, this);
     ButtonExFunc::ObservePointerUpAddTo(_stageInfoCountLibraryButton, [this] { OnOpenLibrary(); }, this);
 }
