@@ -33,6 +33,17 @@ class Home(Scenario):
         game.quit()
         return game.save()
 
+    def check_pages(self, game, language, **pages):
+        """Reaches each page in turn by pressing its controls, and looks for texts that do not fit."""
+        for page, labels in pages.items():
+            for label in labels:
+                game.press(label)
+                game.wait(0.6)
+            self.assertEqual(game.flawed_texts(), [], page)
+            if language in ("ja", "en", "th"):
+                game.shot(f"home-{page}-{language}")
+        game.quit()
+
     def tiles(self, game):
         """Whether each tile in view can be opened, by anomaly id."""
         game.wait_for_popup("HomeAnomalyLibraryPopup")
@@ -42,7 +53,11 @@ class Home(Scenario):
 
 class Migrations(Home):
     def test_an_old_save_is_brought_up_to_date(self):
-        old_names = {"ClearStateStageId_1000030": "2", "ClearStateStageId_1000031": "1", "ClearStateStageId_1000040": "0"}
+        old_names = {
+            "ClearStateStageId_1000030": "2",
+            "ClearStateStageId_1000031": "1",
+            "ClearStateStageId_1000040": "0",
+        }
         game = self.open(reports(1000021, 7, 5) | clear_values(2, 1000031) | old_names)
         game.wait_for_button("Play")
         save = self.saved(game)
@@ -54,11 +69,15 @@ class Migrations(Home):
         self.assertNotIn("ClearStageIdKey_1000010", save)
 
     def test_later_visits_only_share_out_the_reports(self):
-        game = self.open(MIGRATED | reports(1000040, 8) | {"ClearStateStageId_1000020": "2", "ReportedAnomalyId_1000030": "?!"})
+        game = self.open(
+            MIGRATED | reports(1000040, 8) | {"ClearStateStageId_1000020": "2", "ReportedAnomalyId_1000030": "?!"}
+        )
         game.wait_for_button("Play")
         save = self.saved(game)
 
-        expected = reports(1000040) | reports(1000042, 8) | reports(1000030) | clear_values(1, 1000040, 1000041, 1000042)
+        expected = (
+            reports(1000040) | reports(1000042, 8) | reports(1000030) | clear_values(1, 1000040, 1000041, 1000042)
+        )
         self.assertEqual({key: save.get(key) for key in expected}, expected)
         self.assertNotIn("ClearStageIdKey_1000020", save)
 
@@ -78,7 +97,6 @@ class Selection(Home):
         game = self.open(MIGRATED | clear_values(2, 1000010, 1000021, 1000030))
         game.wait_for_popup("HomeStageReleasePopup")
         game.wait(3)
-        game.shot("home-release")
         game.press("Confirm")
         game.wait_for_button("Fourth site")
 
@@ -98,10 +116,18 @@ class Selection(Home):
             self.assertEqual(game.button("Consent")["enabled"], not is_ticked)
             game.press("Agree")
             game.wait(0.5)
-        game.shot("home-waiver")
         game.press("Consent")
         game.wait_for_scene("InGameScene")
         self.assertEqual(self.saved(game)["IsSResidenceHazardConsentPopup"], "True")
+
+    def test_the_release_and_the_waiver_fit_in_every_language(self):
+        save = MIGRATED | clear_values(2, 1000010, 1000020, 1000030) | {"IsOperationPopup": "True"}
+        for language in LANGUAGES:
+            with self.subTest(language):
+                game = self.open(save, language=language)
+                game.wait_for_button("Confirm")
+                game.wait(1)
+                self.check_pages(game, language, release=[], waiver=["Confirm", "Fourth site", "Extra", "Play"])
 
     def test_the_guide_comes_before_the_first_shift_only(self):
         game = self.open(RELEASED)
@@ -197,14 +223,9 @@ class Library(Home):
             with self.subTest(language):
                 game = self.open(save | {"CompleteNormalPopup": "True"}, fixture=None, language=language)
                 game.wait_for_button("Play")
-                for page, labels in {"desk": [], "library": ["Library"], "view": ["100102"], "menu": ["Close", "Close", "Menu"]}.items():
-                    for label in labels:
-                        game.press(label)
-                        game.wait(0.6)
-                    self.assertEqual(game.flawed_texts(), [], page)
-                    if language in ("ja", "en", "th"):
-                        game.shot(f"home-{page}-{language}")
-                game.quit()
+                self.check_pages(
+                    game, language, desk=[], library=["Library"], view=["100102"], menu=["Close", "Close", "Menu"]
+                )
 
 
 if __name__ == "__main__":

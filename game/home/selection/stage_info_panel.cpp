@@ -42,7 +42,8 @@ auto ReadLibrary(const StageListEntry& site, int64_t difficultyLevel, std::vecto
 void StageInfoPanel::Setup() {
     _stageInfoCountObject->SetActive(false);
     _messageObject->SetActive(false);
-    for (const auto& [inLine, inColumn] : ColumnPunctuation) _stageInfoMessageJaTextController->SetReplacement(inLine, inColumn);
+    for (const auto& [inLine, inColumn] : ColumnPunctuation)
+        _stageInfoMessageJaTextController->SetReplacement(inLine, inColumn);
     ButtonExFunc::ObservePointerUpAddTo(_menuButton, [this] { OnOpenMenu(); }, this);
     ButtonExFunc::ObservePointerUpAddTo(_stageInfoCountLibraryButton, [this] { OnOpenLibrary(); }, this);
 }
