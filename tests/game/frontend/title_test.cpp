@@ -1,0 +1,97 @@
+#include "engine/http/http_client.h"
+#include "engine/http/remote_catalogue.h"
+#include "engine/system/clipboard.h"
+#include "framework/core/save/save_file.h"
+#include "framework/core/state/game_manager.h"
+#include "server/server.h"
+#include "tests/game/frontend/screen_test.h"
+#include "tests/support/faulty_proxy.h"
+
+namespace orvale {
+namespace {
+
+/// A real server with one remote file of 1.5 MB, behind a proxy that can spoil its delivery.
+class TitleTest : public ScreenTest {
+protected:
+    TitleTest() {
+        served.Write("catalogue.json", R"({"labels": {"remote": ["Assets/AddressableAssets/Movie/Stage/"]}})");
+        served.Write("Assets/AddressableAssets/Movie/Stage/spare.bin", std::string(1'572'864, 'x'));
+        server.emplace(server::Options{.dataDir = dataFolder.Path() / "server", .contentDir = served.Path()});
+        proxy.emplace(server->Address(), std::string(protocol::BundlePathPrefix));
+        HttpClient::Instance().SetServer(proxy->Address());
+        RemoteCatalogue::Instance().Open(dataFolder.Path() / "cache");
+    }
+
+    void AnswerDownloadQuestion(std::string_view button) {
+        PressButton("Play");
+        ASSERT_TRUE(RunUntil([] { return Shows("1.50 MB"); }));
+        RunFor(0.5f);
+        PressButton(button);
+    }
+
+    TempFolder served;
+    std::optional<server::Server> server;
+    std::optional<FaultyProxy> proxy;
+};
+
+TEST_F(TitleTest, ACutDownloadShowsTheFailureRebootsAndSucceedsOnTheNextTry) {
+    Boot("BootScene");
+    SaveFile::Instance().SetBool("WrittenOath", true);
+    proxy->fault = FaultyProxy::Fault::CutHalfway;
+    AnswerDownloadQuestion("Cancel");
+    AnswerDownloadQuestion("Confirm");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("DownloadConnectionFailurePopup"); }));
+    RunFor(5);
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path() / "cache")) {
+        EXPECT_EQ(file.path().filename(), "catalogue.json");
+    }
+
+    proxy->fault = FaultyProxy::Fault::None;
+    PressButton("Confirm");
+    AnswerDownloadQuestion("Confirm");
+    EXPECT_TRUE(RunUntil([] { return Shows("1.5 / 1.5 MB"); }));
+    EXPECT_TRUE(RunUntil([] { return CanPress("Solo"); }));
+    EXPECT_EQ(Await(RemoteCatalogue::Instance().DownloadSize({"remote"})), 0);
+    EXPECT_EQ(log.Count("環境です"), 1);
+}
+
+TEST_F(TitleTest, WithoutAServerTheTitleStillLeadsOn) {
+    proxy.reset();
+    Boot("BootScene");
+    PressButton("Play");
+    EXPECT_TRUE(RunUntil([] { return CanPress("Agree"); }));
+}
+
+TEST_F(TitleTest, TheIdIsCopiedWhileHiddenAndRegisteredOnce) {
+    BootDesk();
+    GameManager::Instance().LoadUserID();
+    const std::string id = GameManager::Instance().UserID;
+    Open("RegisterMenuPopup");
+    PressButton("Action");
+    EXPECT_EQ(Clipboard::Instance().Text(), id);
+    EXPECT_FALSE(Shows(id));
+    PressButton("ShowId");
+    EXPECT_TRUE(Shows(id));
+
+    PressButton("Register");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("TitleRegisterSuccessPopup"); }));
+    EXPECT_TRUE(SaveFile::Instance().GetBool("IsRegister"));
+}
+
+TEST_F(TitleTest, TheTitleAndItsPopupsAreLegibleInEveryLanguage) {
+    Boot("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return CanPress("Play"); }));
+    ExpectLegibleInEveryLanguage();
+    for (const std::string popup : {"TitleMenuPopup", "CacheClearPopup", "NeedsUpdatePopup", "LogoutPopup", "MemberInquiryPopup",
+          "RegisterMenuPopup", "RegisterSuccessPopup", "DownloadPopup", "ConnectionFailurePopup",
+          "ConnectingPopupController", "CompleteNormalPopup", "CompleteHardPopup"}) {
+        SCOPED_TRACE(popup);
+        Open(popup);
+        ExpectLegibleInEveryLanguage();
+        PopupManager::Instance()->HidePopup(popup);
+        ASSERT_TRUE(RunUntil([&] { return !IsOpen(popup); }));
+    }
+}
+
+}  // namespace
+}  // namespace orvale
