@@ -15,8 +15,9 @@ void FirstFrame(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path driver = fs::read_symlink("/proc/self/exe").replace_filename("orvale-drive");
     const fs::path folder = fs::temp_directory_path() / fmt::format("orvale-first-frame-{}", getpid());
-    const std::string command = fmt::format(R"(printf 'wait 0\nshot {0}/frame.png\n' | '{1}' --data-dir '{0}' 2>/dev/null)",
-                                            folder.string(), driver.string());
+    const std::string command =
+        fmt::format(R"(printf 'wait 0\nshot {0}/frame.png\n' | '{1}' --data-dir '{0}' 2>/dev/null)", folder.string(),
+                    driver.string());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         FILE* replies = popen(command.c_str(), "r");

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/http/http_client.h"
 #include "engine/http/remote_catalogue.h"
 #include "engine/system/clipboard.h"
@@ -14,8 +16,11 @@ namespace {
 class TitleTest : public ScreenTest {
 protected:
     TitleTest() {
-        served.Write("catalogue.json", R"({"labels": {"remote": ["Assets/AddressableAssets/Movie/Stage/"]}})");
-        served.Write("Assets/AddressableAssets/Movie/Stage/spare.bin", std::string(1'572'864, 'x'));
+        const auto films = served.Path() / "Assets/AddressableAssets/Movie/Stage";
+        std::filesystem::create_directories(films);
+        std::ofstream(served.Path() / "catalogue.json")
+            << R"({"labels": {"remote": ["Assets/AddressableAssets/Movie/Stage/"]}})";
+        std::ofstream(films / "spare.bin") << std::string(1'572'864, 'x');
         server.emplace(server::Options{.dataDir = dataFolder.Path() / "server", .contentDir = served.Path()});
         proxy.emplace(server->Address(), std::string(protocol::BundlePathPrefix));
         HttpClient::Instance().SetServer(proxy->Address());
@@ -82,7 +87,8 @@ TEST_F(TitleTest, TheTitleAndItsPopupsAreLegibleInEveryLanguage) {
     Boot("TitleScene");
     ASSERT_TRUE(RunUntil([] { return CanPress("Play"); }));
     ExpectLegibleInEveryLanguage();
-    for (const std::string popup : {"TitleMenuPopup", "CacheClearPopup", "NeedsUpdatePopup", "LogoutPopup", "MemberInquiryPopup",
+    for (const std::string popup :
+         {"TitleMenuPopup", "CacheClearPopup", "NeedsUpdatePopup", "LogoutPopup", "MemberInquiryPopup",
           "RegisterMenuPopup", "RegisterSuccessPopup", "DownloadPopup", "ConnectionFailurePopup",
           "ConnectingPopupController", "CompleteNormalPopup", "CompleteHardPopup"}) {
         SCOPED_TRACE(popup);

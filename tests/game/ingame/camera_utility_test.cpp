@@ -9,7 +9,8 @@ using CameraUtilityTest = GameTest;
 
 TEST_F(CameraUtilityTest, PlacesAScaledColliderInTheViewUntilAllOfItHasLeft) {
     const auto camera = Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})")->GetComponent<Camera>();
-    const auto box = Spawn(R"({"scale": [2, 2], "components": {"BoxCollider2D": {"size": [4.8, 2.7], "offset": [2.4, 0]}}})");
+    const auto box =
+        Spawn(R"({"scale": [2, 2], "components": {"BoxCollider2D": {"size": [4.8, 2.7], "offset": [2.4, 0]}}})");
     const auto collider = box->GetComponent<BoxCollider2D>();
 
     const Rect seen = Utility::GetViewportRect(camera, collider);

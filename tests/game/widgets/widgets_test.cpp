@@ -11,8 +11,9 @@ class WaitingPopupTest : public ScreenTest {
 protected:
     Ref<TextController> ShowJoining() {
         BootDesk();
-        PopupManager::Instance()->ShowPopup(ConnectingPopupController::MouldName, "Wait", {},
-                                            std::make_shared<ConnectingPopupReceptionData>(ConnectingPopupType::JoinRoom));
+        PopupManager::Instance()->ShowPopup(
+            ConnectingPopupController::MouldName, "Wait", {},
+            std::make_shared<ConnectingPopupReceptionData>(ConnectingPopupType::JoinRoom));
         EXPECT_TRUE(RunUntil([] { return IsOpen("Wait"); }));
         return PopupManager::Instance()->Stack().back()->popup->GetComponentInChildren<TextController>();
     }
@@ -21,7 +22,8 @@ protected:
 TEST_F(WaitingPopupTest, TypesItsMessageAgainAndAgainOnceOpen) {
     const auto message = ShowJoining();
     EXPECT_FALSE(Shows("参加"));
-    for (const bool isTyping : {true, false, true}) EXPECT_TRUE(RunUntil([&] { return message->IsAnimation() == isTyping; }));
+    for (const bool isTyping : {true, false, true})
+        EXPECT_TRUE(RunUntil([&] { return message->IsAnimation() == isTyping; }));
     EXPECT_THAT(message->CurrentText(), testing::HasSubstr("参加"));
 }
 
@@ -36,8 +38,9 @@ TEST_F(WaitingPopupTest, HiddenWhileOpeningItNeverStartsTyping) {
 using WidgetsTest = ScreenTest;
 
 TEST_F(WidgetsTest, TheVideoManagerSeeksWithinTheFilmAndFinishesOnceThoughItLoops) {
-    const auto video = Spawn(R"({"components": {"VideoPlayer": {"isLooping": true}, "VideoManager": {"videoPlayer": "."}}})")
-                           ->GetComponent<VideoManager>();
+    const auto video =
+        Spawn(R"({"components": {"VideoPlayer": {"isLooping": true}, "VideoManager": {"videoPlayer": "."}}})")
+            ->GetComponent<VideoManager>();
     Await(video->PlayAsync());
     EXPECT_EQ(log.Count("クリップが設定されていません"), 1);
 
@@ -65,7 +68,8 @@ TEST_F(WidgetsTest, TheShippedNgWordsCatchDisguisesAndSpareOrdinaryNames) {
     for (const char* name : {"xFuuCkx", "b1tch", "シネ", "お前死ね", "殺す", "傻逼", "K0NT0L"}) {
         EXPECT_FALSE(words.IsValidName(name)) << name;
     }
-    for (const char* name : {"Cassandra", "Yamashita", "Scunthorpe", "Dickens", "Nigel", "Hancock", "かすみ", "つばさ", "池田"}) {
+    for (const char* name :
+         {"Cassandra", "Yamashita", "Scunthorpe", "Dickens", "Nigel", "Hancock", "かすみ", "つばさ", "池田"}) {
         EXPECT_TRUE(words.IsValidName(name)) << name;
     }
 }
