@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/ingame/ambience/in_game_ambience_sound_controller.h"
 #include "game/ingame/failure/failure_effect_controller.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 #include "game/ingame/view/background_controller.h"
 #include "game/ingame/view/camera_view_controller.h"
 #include "game/ingame/view/display_mode_controller.h"
@@ -15,6 +16,8 @@ void RegisterInGameComponents() {
     ComponentRegistry::Add<CameraViewController, DisplayModeController, InGameEffectManager, BackgroundController,
                            ThermographyFilterController, InGameAmbienceSoundController>();
     ComponentRegistry::Add<FailureEffectController, FailureEffectElement, FailureEffectTvOffElement>();
+    ComponentRegistry::Add<InGameUIManager, InGameTipsController, ReportResultController, LeftClickEffectController,
+                           LeftClickReportingController>();
 }
 
 }  // namespace orvale

@@ -90,7 +90,7 @@ Task<> InGameTipsController::TypeAsync(TextId text, CancellationToken skipped) {
 std::vector<TextId> InGameTipsController::DecipheringTipe(InGameTipType tipType) const {
     const std::optional<std::string> entry = _tips.TryGetValue(tipType);
     if (!entry) {
-        Logger.Warning("tipType: {} の設定がありません", ToText(tipType));
+        Logger.Warning("tipType: {} の設定がありません", EnumName(tipType));
         return {};
     }
 
