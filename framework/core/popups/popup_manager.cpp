@@ -110,7 +110,14 @@ Task<bool> PopupManager::ShowAsync(PopupRequest request) {
     showing->popup->name = showing->name;
     showing->popupController = showing->popup->GetComponent<BasePopupController>();
     Push(showing);
-    showing->popupController->Initialize(showing);
+    try {
+        showing->popupController->Initialize(showing);
+    } catch (...) {
+        // Its buttons may never have been bound, so nothing could close it.
+        Remove(showing);
+        RevealTopmost();
+        throw;
+    }
     if (request.completeAction) request.completeAction(showing);
     co_return true;
 }
@@ -141,11 +148,15 @@ Task<> PopupManager::HideAsync(Showing showing) {
     if (showing->isReconfiguration) co_await ReconfigureAsync(showing->reconfigurationAction);
     co_await WaitUntil([&] { return !controller || controller->IsAnimationCompleted(); }, sceneEnd);
 
+    Remove(showing);
+    if (showing->closeAction) Log::Guard(showing->closeAction);
+    RevealTopmost();
+}
+
+void PopupManager::Remove(const Showing& showing) {
     std::erase(_popupStack, showing);
     showing->ReleasePause();
     if (showing->popup) showing->popup->Destroy();
-    if (showing->closeAction) Log::Guard(showing->closeAction);
-    RevealTopmost();
 }
 
 Task<> PopupManager::ReconfigureAsync(std::function<void()> action) {

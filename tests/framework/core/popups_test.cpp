@@ -30,6 +30,13 @@ class DiaryPopup : public BasePopupController {
     ORVALE_FIELDS(DiaryPopup, BasePopupController)
 };
 
+class BrokenPopup : public BasePopupController {
+    std::string PauseTag() const override { return "Broken"; }
+    void Setup() override { throw std::runtime_error("broken"); }
+
+    ORVALE_FIELDS(BrokenPopup, BasePopupController)
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -111,10 +118,22 @@ TEST_F(Popups, EndTheWaitForOneThatIsNeverShown) {
     Await(popups->ShowPopupAndWaitCloseAsync("Plain"));
     EXPECT_TRUE(popups->ShowPopupAndWaitCloseAsync("Plain").IsDone());
     EXPECT_EQ(log.Count("Popup key 'Plain' is already in use."), 2);
-
-    Await(popups->ShowPopupAndWaitCloseAsync("Missing"));
-    EXPECT_EQ(log.Take("Unhandled"), 1);
     EXPECT_EQ(popups->Stack().size(), 1);
+}
+
+TEST_F(Popups, LeaveTheScreenUsableWhenOneCannotBeLoadedOrSetUp) {
+    ComponentRegistry::Add<BrokenPopup>();
+    WritePopup("Broken", R"("BrokenPopup": {})");
+    WritePopup("Uncontrolled", "");
+    const auto lower = Open({.name = "Plain"});
+    for (const char* name : {"Missing", "Uncontrolled", "Broken"}) {
+        SCOPED_TRACE(name);
+        Await(popups->ShowPopupAndWaitCloseAsync(name));
+        EXPECT_EQ(log.Take("Unhandled"), 1);
+        EXPECT_THAT(popups->Stack(), ElementsAre(lower));
+        EXPECT_TRUE(TakesInput(lower));
+        EXPECT_FALSE(GameManager::Instance().IsPause());
+    }
 }
 
 TEST_F(Popups, CloseThemselvesForTheNextAndLayOutWhatIsBehind) {
