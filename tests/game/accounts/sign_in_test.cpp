@@ -11,6 +11,7 @@
 #include "game/accounts/providers/eos_device_id.h"
 #include "game/accounts/providers/login_installers.h"
 #include "game/accounts/providers/native_login_helpers.h"
+#include "game/accounts/providers/unsupported_providers.h"
 #include "game/accounts/web/json_web_token.h"
 #include "game/accounts/web/oauth_config.h"
 #include "game/common/developer/runtime_environment_resolver.h"
@@ -116,12 +117,22 @@ TEST_F(SignIn, EachFailureSaysWhy) {
     EXPECT_THAT(Heard(), ElementsAre("Provider not registered: Apple"));
     controller->StartLogin("Google");
     EXPECT_THAT(Heard(), ElementsAre("started", "Failed to get Google ID token"));
+    controller->StartLogin(std::make_shared<AppleLoginProvider>());
+    EXPECT_THAT(Heard(), ElementsAre("started", "Apple Sign In is only available on iOS/macOS devices"));
+    controller->StartLogin(std::make_shared<SteamLoginProvider>());
+    EXPECT_THAT(Heard(), ElementsAre("started", "Steam login is not supported on this platform"));
     controller->AutoLogin();
     EXPECT_THAT(Heard(), ElementsAre("started", "Auth login failed: NotFound"));
     server.Cut(client);
     controller->StartLogin("DeviceId");
     EXPECT_THAT(Heard(), ElementsAre("started", "Connect login failed: NoConnection"));
     EXPECT_EQ(controller->CurrentLoginProvider(), "");
+}
+
+TEST_F(SignIn, GoogleFailsAtOnceWithoutReadableSettings) {
+    WriteContent(SO_OAuthConfig::Address, "damaged");
+    controller->StartLogin("Google");
+    EXPECT_THAT(heard, ElementsAre("started", "SO_OAuthConfig is not found at Resources/OAuthConfig.asset"));
 }
 
 TEST_F(SignIn, AnAnswerAfterTheCancellationStillSignsIn) {
@@ -176,6 +187,21 @@ TEST_F(SignIn, APlatformsSignInIsRememberedAsTheDeviceOnceThatIsLinked) {
     Heard();
     EXPECT_EQ(client.LocalUserId(), user);
     EXPECT_EQ(AutoLoginGate::LastLoginPlatform(), LoginProviderKind::Google);
+}
+
+TEST_F(SignIn, ADeviceThatLeadsToAnotherAccountIsTakenOverByTheOneSignedIn) {
+    const auto user = server.SignIn(client);
+    EOSDeviceId::Delete();
+    Heard();
+    ASSERT_NE(server.SignIn(server.AddClientOnDeviceOf(client)), user);
+    AutoLoginGate::ApplyLogin("Google");
+    Heard();
+    EXPECT_EQ(log.Count("TransferDeviceIdAccount succeeded"), 1);
+
+    client.Accounts().Logout();
+    controller->StartLogin(AutoLoginGate::CreateLastProvider());
+    Heard();
+    EXPECT_EQ(client.LocalUserId(), user);
 }
 
 TEST_F(SignIn, TheRegistryOffersTheHighestAvailablePriority) {
