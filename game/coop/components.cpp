@@ -1,0 +1,16 @@
+#include "game/coop/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "game/coop/add_ons/cooperative_report_listener.h"
+#include "game/coop/add_ons/multi_lock_anomaly_listener.h"
+#include "game/coop/lobby/multi_p2p_manager_tracking.h"
+#include "game/coop/sync/cooperative_report_settings.h"
+
+namespace orvale {
+
+void RegisterCoopComponents() {
+    ComponentRegistry::Add<CooperativeReportSettings, CooperativeReportListener, MultiLockSettings, MultiLockAnomalyListener>();
+    ComponentRegistry::Add<MultiP2PManagerTracking>();
+}
+
+}  // namespace orvale

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvale {
+
+void RegisterCoopComponents();
+
+}  // namespace orvale
