@@ -9,6 +9,7 @@
 #include "game/accounts/components.h"
 #include "game/anomaly/components.h"
 #include "game/common/components.h"
+#include "game/coop/components.h"
 #include "game/effects/components.h"
 #include "game/frontend/components.h"
 #include "game/home/components.h"
@@ -32,6 +33,7 @@ void RegisterComponents() {
     RegisterAccountComponents();
     RegisterAnomalyComponents();
     RegisterInGameComponents();
+    RegisterCoopComponents();
     RegisterFrontendComponents();
     RegisterHomeComponents();
 }

@@ -18,15 +18,6 @@ _ADD_ONS = {
     Coop.LOCK: ("RoleDependentSettings", "MultiLockSettings", "MultiLockAnomalyListener"),
 }
 
-# A scene that names a component which the game lacks cannot load. Without these, such an anomaly is an ordinary or a
-# role-dependent one.
-_NOT_IN_THE_GAME = {
-    "CooperativeReportSettings",
-    "CooperativeReportListener",
-    "MultiLockSettings",
-    "MultiLockAnomalyListener",
-}
-
 # The opacity of a patch over time, and whether that repeats.
 _MOTIONS = {
     Motion.FLICKER: (
@@ -71,7 +62,7 @@ def placed(site, anomaly, record):
         companions["Animator"] = {"controller": {"states": {"Seen": {"tracks": {track: keys}, "loop": loops}}}}
         fields["anomalyAnimationDataList"] = [{"type": Moment.VIEW_START, "stateName": "Seen", "isLoop": loops}]
     components = {anomaly.kind.value: {name: value for name, value in fields.items() if value}} | companions
-    components |= {name: {} for name in _ADD_ONS.get(anomaly.coop, ()) if name not in _NOT_IN_THE_GAME}
+    components |= {name: {} for name in _ADD_ONS.get(anomaly.coop, ())}
     return {
         "name": object_name(site, anomaly),
         "layer": "NonAnomalyObject",

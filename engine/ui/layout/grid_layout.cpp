@@ -2,7 +2,14 @@
 
 #include "engine/maths/scalar.h"
 
+#include "engine/ui/layout_scheduler.h"
+
 namespace orvale {
+
+void GridLayout::SetColumns(int columns) {
+    _columns = columns;
+    LayoutScheduler::Instance().Invalidate();
+}
 
 int GridLayout::Columns() const {
     constexpr float Slack = 0.01f;

@@ -10,6 +10,8 @@ public:
     std::optional<float> MeasureContent(Axis axis) const override;
     void Arrange(Axis axis) override;
 
+    void SetColumns(int columns);
+
 private:
     int Columns() const;
     float BlockLength(Axis axis, int members) const;
