@@ -4,6 +4,9 @@
 #include "game/ingame/ambience/in_game_ambience_sound_controller.h"
 #include "game/ingame/failure/failure_effect_controller.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
+#include "game/ingame/flow/in_game_scene_entry.h"
+#include "game/ingame/pause/pause_popup_controller.h"
+#include "game/ingame/pause/retire_popup.h"
 #include "game/ingame/view/background_controller.h"
 #include "game/ingame/view/camera_view_controller.h"
 #include "game/ingame/view/display_mode_controller.h"
@@ -13,6 +16,7 @@
 namespace orvale {
 
 void RegisterInGameComponents() {
+    ComponentRegistry::Add<InGameSceneEntry, PausePopupController, RetirePopup>();
     ComponentRegistry::Add<CameraViewController, DisplayModeController, InGameEffectManager, BackgroundController,
                            ThermographyFilterController, InGameAmbienceSoundController>();
     ComponentRegistry::Add<FailureEffectController, FailureEffectElement, FailureEffectTvOffElement>();

@@ -56,7 +56,7 @@ Task<> InGameSceneEntry::UpdateEntryAsync() {
     const GameManager& game = GameManager::Instance();
     if (game.IsPreparation || game.IsPause()) return {};
     if (game.IsPlay) {
-        PlayFrame(DeltaTime());
+        PlayFrame(Time::DeltaTime());
         return {};
     }
     return game.IsPlayEnd ? EndAsync() : Task<>();

@@ -89,7 +89,7 @@ Task<> ShiftSceneEntry::PrepareSiteAsync() {
     co_await _inGameAmbienceSoundController->SetupAsync(InGameMasterManager::Instance().StageName(),
                                                         _inGameSceneData.ambienceSoundStartAt,
                                                         _inGameSceneData.ambienceSoundEndAt, _cameraViewController);
-    co_await InGameUIManager::Instance()->SetupAsync(DeltaTime(), _cameraViewController, _cameraShake);
+    co_await InGameUIManager::Instance()->SetupAsync(Time::DeltaTime(), _cameraViewController, _cameraShake);
 }
 
 Task<> ShiftSceneEntry::PrepareClockAsync() {
@@ -129,9 +129,9 @@ Task<> ShiftSceneEntry::LoadSiteAsync() {
 
 Task<> ShiftSceneEntry::PrepareAnomaliesAsync() {
     co_await AnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController, _cameraViewController,
-                                                              InGameMasterManager::Instance().StageName(), DeltaTime());
-    co_await NotPossibleAnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController, DeltaTime());
-    co_await InGameEffectManager::Instance()->SetupAsync(DeltaTime());
+                                                              InGameMasterManager::Instance().StageName(), Time::DeltaTime());
+    co_await NotPossibleAnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController, Time::DeltaTime());
+    co_await InGameEffectManager::Instance()->SetupAsync(Time::DeltaTime());
 }
 
 Task<> ShiftSceneEntry::BeginPlayAsync() {
