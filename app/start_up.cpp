@@ -10,6 +10,7 @@
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
 #include "game/accounts/providers/login_installers.h"
+#include "game/coop/lobby/multi_p2p_manager_tracking.h"
 #include "game/frontend/web/android_server_trust.h"
 
 namespace orvale {
@@ -19,6 +20,7 @@ void BeforeFirstScene() {
     InstallLoginProviders();
     AndroidServerTrust::Instance().Setup();
     AppLifecycleManager::OnAppStart();
+    if (const auto tracking = MultiP2PManagerTracking::Instance()) tracking->Setup();
 }
 
 void AfterFirstScene() {
