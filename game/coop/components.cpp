@@ -9,7 +9,8 @@
 namespace orvale {
 
 void RegisterCoopComponents() {
-    ComponentRegistry::Add<CooperativeReportSettings, CooperativeReportListener, MultiLockSettings, MultiLockAnomalyListener>();
+    ComponentRegistry::Add<CooperativeReportSettings, CooperativeReportListener, MultiLockSettings,
+                           MultiLockAnomalyListener>();
     ComponentRegistry::Add<MultiP2PManagerTracking>();
 }
 

@@ -11,7 +11,8 @@ SCENE = "Assets/Scenes/InGameScene.tableau"
 CLEAR, REPORTED = "ClearStageIdKey_1000010", "ReportedAnomalyId_1000010"
 NOTHING = (0.5, 0.75)
 PAUSE = 4
-RETURNING_PLAYER = {"GameOption_LanguageType": "1", "IsOperationPopup": "True"}
+ANY_TEXT_ID = "1013"
+RETURNING_PLAYER = {"GameOption_LanguageType": "1", "IsOperationPopup": "True", "CompleteNormalPopup": "True"}
 
 
 def spot(x, y):
@@ -38,6 +39,8 @@ class Shift(Scenario):
         edit_rows(tables / "anomaly_cycle.json", lambda rows: [row | {"NextCategory": 1} for row in rows[:2]])
         edit_rows(tables / "anomaly_time.json",
                   lambda rows: [row | {"MinTime": PAUSE * 1000, "MaxTime": PAUSE * 1000} for row in rows])
+        rooms = site / "Assets/AddressableAssets/Scenes/Stage100001.tableau"
+        rooms.write_text(re.sub(r'(?<="descriptionRawTextId": )\d+', ANY_TEXT_ID, rooms.read_text()))
         (site / SCENE).parent.mkdir()
         (site / SCENE).write_text((CONTENT / SCENE).read_text().replace("600000", str(seconds * 1000)))
         return site
@@ -81,7 +84,7 @@ class Winning(Shift):
         self.look_at("Kitchen")
         self.look_at("Hall")
         game.hold(*spot(-6, 2), 1.3)
-        game.wait_for_text(SUCCESS)
+        game.wait_for_text("Anomaly confir")
 
         log, save = self.verdict()
         self.assertEqual((log, save[CLEAR], ids(save[REPORTED])), (["成功"], "2", [101]))
@@ -94,7 +97,7 @@ class Winning(Shift):
             game.wait(PAUSE + 1)
             self.look_at("Hall")
             if infrared:
-                game.press(MODE)
+                game.press("NightModeButton")
             self.report(spot(6, 2))
             _, save = self.verdict()
             self.assertEqual(ids(save.get(REPORTED)), reported)
@@ -133,6 +136,30 @@ class Losing(Shift):
         self.assertEqual((log, save[CLEAR]), (["失敗: 異常タイムリミットによる終了"], "1"))
 
 
+class Farmhouse(Shift):
+    def test_a_watchman_who_reports_nothing_loses_the_night(self):
+        game = self.begin(None)
+        game.wait(3)
+        game.shot("farmhouse-tip")
+        game.press("NextCameraButton")
+        game.press("NightModeButton")
+        game.do("down", *NOTHING)
+        game.wait(0.7)
+        game.shot("farmhouse-hold")
+        game.wait(3.8)
+        game.shot("farmhouse-false-report")
+        game.do("up")
+        self.assertEqual(game.flawed_texts(), [])
+
+        game.wait_for_log("InGameSceneEntry", seconds=400, step=1)
+        game.wait(2)
+        game.shot("farmhouse-failure")
+        game.wait_for_scene("ResultScene", step=0.5)
+        game.wait(6)
+        game.shot("farmhouse-result")
+        self.assertEqual(game.save()[CLEAR], "1")
+
+
 class Interruptions(Shift):
     def test_the_clock_stands_while_away_or_paused_and_retiring_saves_nothing(self):
         game = self.begin(self.site([201, 202], 20))
@@ -144,7 +171,7 @@ class Interruptions(Shift):
         game.wait(0.1)
         self.assertTrue(before < self.clock() < "01:00:00")
 
-        game.press(MENU)
+        game.press("PauseButton")
         game.wait(1)
         game.shot("shift-pause")
         game.press("Retire")

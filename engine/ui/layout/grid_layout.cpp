@@ -1,7 +1,6 @@
 #include "engine/ui/layout/grid_layout.h"
 
 #include "engine/maths/scalar.h"
-
 #include "engine/ui/layout_scheduler.h"
 
 namespace orvale {

@@ -13,7 +13,8 @@ using enum AnomalyDisplayType;
 AnomalyDisplayType GetLocalPlayerDisplayType() {
     const auto lobby = EOSLobbyManager::Instance();
     if (!lobby || !lobby->IsInLobby()) return Infrared;
-    const AnomalyDisplayType forced = RuntimeEnvironmentResolver::IsDev() ? DebugOptionsStatic::Instance().ForceDisplayMode : All;
+    const AnomalyDisplayType forced =
+        RuntimeEnvironmentResolver::IsDev() ? DebugOptionsStatic::Instance().ForceDisplayMode : All;
     const AnomalyDisplayType hostType = forced != All ? forced : GetHostDisplayType();
     return lobby->IsOwner() ? hostType : GetOppositeType(hostType);
 }

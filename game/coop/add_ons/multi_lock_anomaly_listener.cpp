@@ -48,17 +48,20 @@ void MultiLockAnomalyListener::OnUpdate() {
     const auto sync = MultiAnomalySync::Instance();
     if (!sync || !_controller) return;
     const int id = _controller->ReportAnomalyId();
-    if (sync->IsPeerLockApplied(id) && _controller->CameraViewController()->LocationIndex() != _controller->LocationData().index) {
+    if (sync->IsPeerLockApplied(id) &&
+        _controller->CameraViewController()->LocationIndex() != _controller->LocationData().index) {
         _hasLeftAnomalyCameraSinceLockApplied = true;
     }
     // The result may have been lost on the way, and the report learnt from a snapshot.
-    if (const auto registry = AnomalyManager::Instance(); _isLockActive && registry && registry->IsReported(id)) ReleaseLock();
+    if (const auto registry = AnomalyManager::Instance(); _isLockActive && registry && registry->IsReported(id))
+        ReleaseLock();
 }
 
 void MultiLockAnomalyListener::OnDisplayStart(BaseAnomalyController& controller) {
     if (!_settings) return;
     if (!controller.HasMultiAdditionalSettings<RoleDependentSettings>()) {
-        return Logger.Warning("MultiLockSettings is attached without RoleDependentSettings. AnomalyId={}", controller.AnomalyId());
+        return Logger.Warning("MultiLockSettings is attached without RoleDependentSettings. AnomalyId={}",
+                              controller.AnomalyId());
     }
     if (LocalRole() == controller.AssignedRole) ApplyLock();
 }
@@ -68,11 +71,12 @@ void MultiLockAnomalyListener::ApplyLock() {
     SetLocks(true);
     StartNoiseRampIfNeeded();
     if (const auto sync = MultiAnomalySync::Instance()) {
-        _reportResults = sync->OnReportResultHandled.Subscribe(this, &MultiLockAnomalyListener::HandleReportResultReceived);
+        _reportResults =
+            sync->OnReportResultHandled.Subscribe(this, &MultiLockAnomalyListener::HandleReportResultReceived);
         sync->BroadcastMultiLockApplied(_controller->ReportAnomalyId());
     }
-    Logger.Info("ロック付与 AnomalyId={}, ReportAnomalyId={}, role={}", _controller->AnomalyId(), _controller->ReportAnomalyId(),
-                EnumName(_controller->AssignedRole));
+    Logger.Info("ロック付与 AnomalyId={}, ReportAnomalyId={}, role={}", _controller->AnomalyId(),
+                _controller->ReportAnomalyId(), EnumName(_controller->AssignedRole));
 }
 
 void MultiLockAnomalyListener::ReleaseLock() {
@@ -85,7 +89,9 @@ void MultiLockAnomalyListener::ReleaseLock() {
 }
 
 void MultiLockAnomalyListener::SetLocks(bool isLocked) const {
-    const auto tag = [this](std::string_view control) { return fmt::format("MultiLock_{}_{}", control, _controller->ReportAnomalyId()); };
+    const auto tag = [this](std::string_view control) {
+        return fmt::format("MultiLock_{}_{}", control, _controller->ReportAnomalyId());
+    };
     const auto screen = ICoopScreen::Find();
     const auto hud = InGameContext::Instance().UIHandler;
     const auto pointer = ClickEventManager::Instance();
@@ -96,7 +102,8 @@ void MultiLockAnomalyListener::SetLocks(bool isLocked) const {
 }
 
 void MultiLockAnomalyListener::HandleReportResultReceived(const MultiReportResultPacket& result) {
-    if (result.IsSuccess && result.ReportAnomalyId == _controller->ReportAnomalyId()) ReleaseAndHideDelayedAsync().Forget();
+    if (result.IsSuccess && result.ReportAnomalyId == _controller->ReportAnomalyId())
+        ReleaseAndHideDelayedAsync().Forget();
 }
 
 Task<> MultiLockAnomalyListener::ReleaseAndHideDelayedAsync() {
@@ -119,7 +126,8 @@ Task<> MultiLockAnomalyListener::RampNoiseAsync(CancellationToken token) {
     const auto write = [this](float ratio) {
         auto& tape = InGameEffectManager::Instance()->SwitchEffect<VhsVolume>(_noise->locationIndex, true);
         for (const NoiseValue& noise : NoiseValues) {
-            tape.*noise.value = Lerp(GetOriginalOrDefault(_noise->original.get(), noise, noise.resting), *_settings.*noise.target, ratio);
+            tape.*noise.value = Lerp(GetOriginalOrDefault(_noise->original.get(), noise, noise.resting),
+                                     *_settings.*noise.target, ratio);
         }
     };
     if (_settings->noiseStartDelayMs >= 1) co_await Delay(_settings->noiseStartDelayMs / 1000.f, token);
@@ -136,8 +144,10 @@ void MultiLockAnomalyListener::ResetNoise() {
     const auto effects = InGameEffectManager::Instance();
     if (!ended || !effects) return;
 
-    auto& tape = effects->SwitchEffect<VhsVolume>(ended->locationIndex, ended->original && ended->original->active.value_or(false));
-    for (const NoiseValue& noise : NoiseValues) tape.*noise.value = GetOriginalOrDefault(ended->original.get(), noise, 0);
+    auto& tape = effects->SwitchEffect<VhsVolume>(ended->locationIndex,
+                                                  ended->original && ended->original->active.value_or(false));
+    for (const NoiseValue& noise : NoiseValues)
+        tape.*noise.value = GetOriginalOrDefault(ended->original.get(), noise, 0);
     effects->ApplyEffectsToCurrentLocation(ended->locationIndex);
 }
 

@@ -4,7 +4,8 @@
 
 namespace orvale {
 
-/// Marks a role-dependent anomaly that locks out the player who sees it, under rising static, until the partner reports it.
+/// Marks a role-dependent anomaly that locks out the player who sees it, under rising static, until the partner reports
+/// it.
 struct MultiLockSettings final : MultiAdditionalSettingsBase {
     std::string_view SettingsName() const override { return MultiLockName; }
 
@@ -21,9 +22,9 @@ struct MultiLockSettings final : MultiAdditionalSettingsBase {
     float noiseTargetTape = 0.5f;
     float noiseTargetSqueeze = 0.1f;
 
-    ORVALE_FIELDS(MultiLockSettings, MultiAdditionalSettingsBase, lockCamera, lockDisplayMode, lockReport, enableNoiseRamp,
-                  noiseStartDelayMs, noiseRampSeconds, noiseTargetWeight, noiseTargetIntensity, noiseTargetDensity,
-                  noiseTargetTape, noiseTargetSqueeze)
+    ORVALE_FIELDS(MultiLockSettings, MultiAdditionalSettingsBase, lockCamera, lockDisplayMode, lockReport,
+                  enableNoiseRamp, noiseStartDelayMs, noiseRampSeconds, noiseTargetWeight, noiseTargetIntensity,
+                  noiseTargetDensity, noiseTargetTape, noiseTargetSqueeze)
 };
 
 }  // namespace orvale

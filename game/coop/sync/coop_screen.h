@@ -7,7 +7,8 @@
 
 namespace orvale {
 
-/// The co-op shift's HUD, as the sync objects and the anomalies' add-ons see it. One component of that scene implements it.
+/// The co-op shift's HUD, as the sync objects and the anomalies' add-ons see it. One component of that scene implements
+/// it.
 class ICoopScreen {
 public:
     virtual ~ICoopScreen() = default;

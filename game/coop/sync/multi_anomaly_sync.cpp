@@ -72,7 +72,8 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
 
     EOSP2PManager::Instance()->ConnectToLobbyMembers(lobby->GetAllMemberIds());
     _log.Info("P2P接続開始: {}人のメンバー", lobby->GetMemberCount());
-    const bool isConnected = co_await Poll([this] { return IsDestroyed() || CountConnectedPeers() > 0; }, ConnectionTimeout);
+    const bool isConnected =
+        co_await Poll([this] { return IsDestroyed() || CountConnectedPeers() > 0; }, ConnectionTimeout);
     if (IsDestroyed()) co_return;
     if (!isConnected) {
         _isHostSelectionReady = true;
@@ -86,7 +87,8 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
 }
 
 Task<> MultiAnomalySync::WaitGuestReportedListAsync() {
-    const bool hasArrived = co_await Poll([this] { return IsDestroyed() || _guestReportedListReceived; }, GuestReportedListTimeout);
+    const bool hasArrived =
+        co_await Poll([this] { return IsDestroyed() || _guestReportedListReceived; }, GuestReportedListTimeout);
     if (IsDestroyed()) co_return;
     _isHostSelectionReady = true;
     if (hasArrived) co_return _log.Info("ホスト: ゲスト報告済みリスト受信済み。異常選出を開始");
@@ -123,21 +125,25 @@ void MultiAnomalySync::OnAnomalySelectReceived(const ProductUserId&, const Multi
     if (!_selector) return;
     const int id = static_cast<int>(packet.AnomalyId);
     AnomalySelector::Role role;
-    if (const auto controllers = AnomalyControllerManager::Instance(); controllers && controllers->IsRoleDependent(id)) {
+    if (const auto controllers = AnomalyControllerManager::Instance();
+        controllers && controllers->IsRoleDependent(id)) {
         role = packet.RoleFlag ? AnomalyTargetRole::Guest : AnomalyTargetRole::Host;
     }
     if (packet.IsInsertedFlag) _selector->MarkAsInsertedAnomaly(id);
-    _log.Info("ゲスト: 異常選出受信 AnomalyId={}, RoleFlag={}, IsInserted={}", packet.AnomalyId, packet.RoleFlag, ToText(packet.IsInsertedFlag != 0));
+    _log.Info("ゲスト: 異常選出受信 AnomalyId={}, RoleFlag={}, IsInserted={}", packet.AnomalyId, packet.RoleFlag,
+              ToText(packet.IsInsertedFlag != 0));
     _selector->ForceSelectAnomaly(packet.AnomalyId, false, role);
 }
 
-auto MultiAnomalySync::SendReportRequestAndWaitAsync(Vector2 worldPosition, int locationIndex, float hitRadius) -> Task<ReportResult> {
+auto MultiAnomalySync::SendReportRequestAndWaitAsync(Vector2 worldPosition, int locationIndex, float hitRadius)
+    -> Task<ReportResult> {
     if (_pendingReport) _log.Warning("既に報告リクエスト待機中。前の待機をキャンセル");
     AbandonPendingReport();
     const auto answer = _pendingReport.emplace().GetTask();
 
     const uint32_t mask = Layers::Mask(Layers::Find(BaseAnomalyController::ReportableLayer).value_or(-1));
-    const AnomalyData* hit = _manager ? _manager->TryHitAnomaly(worldPosition, hitRadius, locationIndex, mask) : nullptr;
+    const AnomalyData* hit =
+        _manager ? _manager->TryHitAnomaly(worldPosition, hitRadius, locationIndex, mask) : nullptr;
     MultiReportRequestPacket request;
     request.ReportAnomalyId = hit ? hit->reportAnomalyId : 0;
     request.LocationIndex = locationIndex;
@@ -148,7 +154,8 @@ auto MultiAnomalySync::SendReportRequestAndWaitAsync(Vector2 worldPosition, int 
         _log.Info("ゲスト: 報告リクエスト送信 reportAnomalyId={}, locIdx={}", request.ReportAnomalyId, locationIndex);
     }
 
-    if (!answer.IsDone() && !co_await WaitUntil([&] { return answer.IsDone(); }, ReportResultTimeout)) AbandonPendingReport();
+    if (!answer.IsDone() && !co_await WaitUntil([&] { return answer.IsDone(); }, ReportResultTimeout))
+        AbandonPendingReport();
     co_return answer.Result();
 }
 
@@ -158,11 +165,13 @@ void MultiAnomalySync::AbandonPendingReport() {
 
 void MultiAnomalySync::OnReportRequestReceived(const ProductUserId& sender, const MultiReportRequestPacket& packet) {
     if (!IsHost()) return;
-    _log.Info("ホスト: 報告リクエスト受信 from={}, reportAnomalyId={}, locIdx={}", sender, packet.ReportAnomalyId, packet.LocationIndex);
+    _log.Info("ホスト: 報告リクエスト受信 from={}, reportAnomalyId={}, locIdx={}", sender, packet.ReportAnomalyId,
+              packet.LocationIndex);
     ProcessReportRequestLocally(sender, packet.ReportAnomalyId, packet.LocationIndex);
 }
 
-void MultiAnomalySync::ProcessReportRequestLocally(const ProductUserId& reporterId, int claimedReportAnomalyId, int locationIndex) {
+void MultiAnomalySync::ProcessReportRequestLocally(const ProductUserId& reporterId, int claimedReportAnomalyId,
+                                                   int locationIndex) {
     if (!_manager) return _log.Warning("ProcessReportRequestLocally: _manager が null");
     const MultiReportResultPacket result = _judge.Judge(*_manager, reporterId, claimedReportAnomalyId, locationIndex);
     Broadcast(result);
@@ -183,7 +192,8 @@ void MultiAnomalySync::HandleReportResult(const MultiReportResultPacket& result)
         if (result.IsSuccess && _manager) _manager->MarkMyReportedAnomaly(result.ReportAnomalyId);
         if (const auto pending = std::exchange(_pendingReport, std::nullopt)) pending->SetResult(result);
     } else {
-        if (result.IsSuccess && result.ApplyPower && _manager) _manager->MarkForeignReportedAnomaly(result.ReportAnomalyId);
+        if (result.IsSuccess && result.ApplyPower && _manager)
+            _manager->MarkForeignReportedAnomaly(result.ReportAnomalyId);
         MirrorPeerReportAsync(result).Forget();
     }
     OnReportResultHandled.Raise(result);
@@ -213,7 +223,8 @@ void MultiAnomalySync::NotifyAnomalyViewStart(int reportAnomalyId) {
 void MultiAnomalySync::OnAnomalyViewStartReceived(const ProductUserId&, const MultiAnomalyViewStartPacket& packet) {
     const auto controllers = AnomalyControllerManager::Instance();
     if (!IsHost() || !controllers) return;
-    if (const auto controller = controllers->GetControllerByReportAnomalyId(packet.ReportAnomalyId)) controller->MarkViewStartForHostTimeLimit();
+    if (const auto controller = controllers->GetControllerByReportAnomalyId(packet.ReportAnomalyId))
+        controller->MarkViewStartForHostTimeLimit();
 }
 
 void MultiAnomalySync::BroadcastMultiLockApplied(int reportAnomalyId) {

@@ -37,7 +37,9 @@ public:
 
     /// On the host: judges, tells the guest, and handles the result.
     void ProcessReportRequestLocally(const ProductUserId& reporterId, int claimedReportAnomalyId, int locationIndex);
-    bool IsReportedBy(int reportAnomalyId, const ProductUserId& userId) const { return _judge.IsReportedBy(reportAnomalyId, userId); }
+    bool IsReportedBy(int reportAnomalyId, const ProductUserId& userId) const {
+        return _judge.IsReportedBy(reportAnomalyId, userId);
+    }
 
     void NotifyAnomalyViewStart(int reportAnomalyId) override;
     void BroadcastMultiLockApplied(int reportAnomalyId);

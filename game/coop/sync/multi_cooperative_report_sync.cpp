@@ -48,7 +48,8 @@ bool MultiCooperativeReportSync::TryStartCooperativeCharge(int locationIndex) {
         if (!settings) continue;
 
         // What the partner has charged on another anomaly must not count towards this one.
-        if (!_report || _report->reportAnomalyId != id) Begin(id, *settings, {MultiPlayerSync::LocalCursorNormalized(), locationIndex});
+        if (!_report || _report->reportAnomalyId != id)
+            Begin(id, *settings, {MultiPlayerSync::LocalCursorNormalized(), locationIndex});
         _lastCompletedReportAnomalyId.reset();
         _report->isLocalCharging = true;
         _report->LocalGauge() = 0;
@@ -111,7 +112,8 @@ void MultiCooperativeReportSync::TryCompleteReport() {
     ExecuteReport(packet);
 }
 
-void MultiCooperativeReportSync::OnCoopReportCompleteReceived(const ProductUserId&, const MultiCoopReportCompletePacket& packet) {
+void MultiCooperativeReportSync::OnCoopReportCompleteReceived(const ProductUserId&,
+                                                              const MultiCoopReportCompletePacket& packet) {
     _log.Info("協力報告完了受信: AnomalyId={}", packet.ReportAnomalyId);
     ExecuteReport(packet);
 }
@@ -120,7 +122,8 @@ void MultiCooperativeReportSync::ExecuteReport(const MultiCoopReportCompletePack
     const Anchor anchor = _report ? _report->anchor : Anchor();
     _lastCompletedReportAnomalyId = packet.ReportAnomalyId;
     FullReset();
-    OnCoopReportCompleted.Raise({packet.ReportAnomalyId, packet.LocationIndex, anchor.normalized * Screen::Size(), packet.MillisecondToReport});
+    OnCoopReportCompleted.Raise(
+        {packet.ReportAnomalyId, packet.LocationIndex, anchor.normalized * Screen::Size(), packet.MillisecondToReport});
 }
 
 void MultiCooperativeReportSync::CheckFullReset() {
@@ -172,7 +175,8 @@ bool MultiCooperativeReportSync::TakePeerHold(int reportAnomalyId, bool isChargi
     return true;
 }
 
-void MultiCooperativeReportSync::OnPeerChargeStateReceived(const ProductUserId&, const MultiCoopChargeStatePacket& packet) {
+void MultiCooperativeReportSync::OnPeerChargeStateReceived(const ProductUserId&,
+                                                           const MultiCoopChargeStatePacket& packet) {
     if (!TakePeerHold(packet.ReportAnomalyId, packet.IsCharging, packet.LocationIndex)) return;
     if (!IsHost()) {
         _report->hostGauge = PeerNumber(packet.HostGauge, 0, MaxGauge);
@@ -181,8 +185,10 @@ void MultiCooperativeReportSync::OnPeerChargeStateReceived(const ProductUserId&,
     if (!packet.IsCharging) CheckFullReset();
 }
 
-void MultiCooperativeReportSync::OnPeerChargeEdgeReceived(const ProductUserId&, const MultiCoopChargeEdgePacket& packet) {
-    if (TakePeerHold(packet.ReportAnomalyId, packet.IsCharging, packet.LocationIndex) && !packet.IsCharging) CheckFullReset();
+void MultiCooperativeReportSync::OnPeerChargeEdgeReceived(const ProductUserId&,
+                                                          const MultiCoopChargeEdgePacket& packet) {
+    if (TakePeerHold(packet.ReportAnomalyId, packet.IsCharging, packet.LocationIndex) && !packet.IsCharging)
+        CheckFullReset();
 }
 
 void MultiCooperativeReportSync::UpdateChargeSe() {

@@ -35,7 +35,9 @@ struct OpenSelection {
     int64_t anomalyId;
     Ref<BaseAnomalyController> controller;
 
-    bool IsRoleDependent() const { return controller && controller->HasMultiAdditionalSettings<RoleDependentSettings>(); }
+    bool IsRoleDependent() const {
+        return controller && controller->HasMultiAdditionalSettings<RoleDependentSettings>();
+    }
 };
 
 /// What the scheduler has selected and nobody is known to have reported, in its order.
@@ -47,7 +49,8 @@ std::vector<OpenSelection> OpenSelections() {
     if (!selector) return open;
     for (const int64_t id : selector->SelectedAnomalyIds()) {
         const auto controller = controllers ? controllers->GetAnomalyController(static_cast<int>(id)) : nullptr;
-        if (!controller || !registry || !registry->IsReported(controller->ReportAnomalyId())) open.push_back({id, controller});
+        if (!controller || !registry || !registry->IsReported(controller->ReportAnomalyId()))
+            open.push_back({id, controller});
     }
     return open;
 }
@@ -126,12 +129,13 @@ void MultiGameSync::OnHostSnapshotPacketReceived(const ProductUserId&, const Mul
 
 void MultiGameSync::LogSnapshotDiff(const MultiHostSnapshotPacket& host) const {
     const int now = ShiftTime::RealNow();
-    _log.Info("[Snapshot] seq={} heartbeat={} 差分 -> 時間:host={}ms/local={}ms(diff={}ms), パワー:host={}/local={}, "
-              "出現中:host={}/local={}, 報告済み:host={}/local={}, タイムリミット:host={}/local={}",
-              host.Seq, host.IsHeartbeat, host.ElapsedRealMilliseconds, now, int64_t{host.ElapsedRealMilliseconds} - now,
-              host.CanUsePowerCount, PowerUsed(), host.ActiveAnomalyIds.size(), ActiveRecords().size(),
-              host.ReportedAnomalyIds.size(), ReportedRecords().size(), host.IsAnomalyTimeLimit,
-              int{InGameContext::Instance().IsAnomalyTimeLimit});
+    _log.Info(
+        "[Snapshot] seq={} heartbeat={} 差分 -> 時間:host={}ms/local={}ms(diff={}ms), パワー:host={}/local={}, "
+        "出現中:host={}/local={}, 報告済み:host={}/local={}, タイムリミット:host={}/local={}",
+        host.Seq, host.IsHeartbeat, host.ElapsedRealMilliseconds, now, int64_t{host.ElapsedRealMilliseconds} - now,
+        host.CanUsePowerCount, PowerUsed(), host.ActiveAnomalyIds.size(), ActiveRecords().size(),
+        host.ReportedAnomalyIds.size(), ReportedRecords().size(), host.IsAnomalyTimeLimit,
+        int{InGameContext::Instance().IsAnomalyTimeLimit});
 }
 
 void MultiGameSync::SendGameEndInternal(const Verdict& verdict, uint8_t reason, bool isFinal) {
@@ -147,15 +151,17 @@ void MultiGameSync::SendGameEndInternal(const Verdict& verdict, uint8_t reason, 
     CollectFinalLists(packet);
     Broadcast(packet);
     if (isFinal) Flush();
-    _log.Info("ゲーム終了を送信: IsFinal={}, IsSuccess={}, Reason={}, FalseReportCount={}, GameTime={:.2f}, 未報告={}, 報告済み={}",
-              ToText(isFinal), ToText(packet.IsSuccess), reason, packet.FalseReportCount, packet.GameTime,
-              packet.UnreportedAnomalyIds.size(), packet.ReportedAnomalyIds.size());
+    _log.Info(
+        "ゲーム終了を送信: IsFinal={}, IsSuccess={}, Reason={}, FalseReportCount={}, GameTime={:.2f}, 未報告={}, "
+        "報告済み={}",
+        ToText(isFinal), ToText(packet.IsSuccess), reason, packet.FalseReportCount, packet.GameTime,
+        packet.UnreportedAnomalyIds.size(), packet.ReportedAnomalyIds.size());
 }
 
 void MultiGameSync::OnGameEndPacketReceived(const ProductUserId&, const MultiGameEndPacket& packet) {
     constexpr float LongestShiftHours = 24;
-    _log.Info("ゲーム終了を受信: IsSuccess={}, Reason={}, FalseReportCount={}, GameTime={:.2f}", ToText(packet.IsSuccess),
-              packet.Reason, packet.FalseReportCount, packet.GameTime);
+    _log.Info("ゲーム終了を受信: IsSuccess={}, Reason={}, FalseReportCount={}, GameTime={:.2f}",
+              ToText(packet.IsSuccess), packet.Reason, packet.FalseReportCount, packet.GameTime);
     MultiGameEndPacket sound = packet;
     sound.GameTime = PeerNumber(packet.GameTime, 0, LongestShiftHours);
     OnGameEndReceived.Raise(sound);
@@ -172,8 +178,9 @@ void MultiGameSync::OnGameStateRequestReceived(const ProductUserId& sender, cons
     MultiGameStateResponsePacket response;
     CollectState(response, sender);
     EOSP2PManager::Instance()->SendPacket(sender, response);
-    _log.Info("状態同期レスポンス送信: Power={}, Time={}ms, ReportedCount={}, ActiveCount={}", response.CanUsePowerCount,
-              response.ElapsedRealMilliseconds, response.ReportedAnomalyIds.size(), response.ActiveAnomalyIds.size());
+    _log.Info("状態同期レスポンス送信: Power={}, Time={}ms, ReportedCount={}, ActiveCount={}",
+              response.CanUsePowerCount, response.ElapsedRealMilliseconds, response.ReportedAnomalyIds.size(),
+              response.ActiveAnomalyIds.size());
     ResendRoleDependentAnomalies(sender);
 }
 

@@ -11,7 +11,8 @@ namespace orvale {
 /// What a guest does with them is its scene's business.
 class MultiGameSync final : public MultiSyncBase {
 public:
-    static constexpr uint8_t ReasonSuccess = 0, ReasonAnomalyOverflow = 1, ReasonAnomalyTimeLimit = 2, ReasonNoPower = 3;
+    static constexpr uint8_t ReasonSuccess = 0, ReasonAnomalyOverflow = 1, ReasonAnomalyTimeLimit = 2,
+                             ReasonNoPower = 3;
 
     struct Verdict {
         bool isSuccess = false;

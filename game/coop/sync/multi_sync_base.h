@@ -31,9 +31,11 @@ protected:
         const auto p2p = EOSP2PManager::Instance();
         if (!p2p) return;
         p2p->RegisterPacketType<Packet>(Packet::TypeId);
-        p2p->RegisterPacketHandler<Packet>(Packet::TypeId, this, [=, this](const ProductUserId& sender, const Packet& packet) {
-            if (IsAccepted(allowed, sender, packet)) (static_cast<Self*>(this)->*handler)(sender, packet);
-        });
+        p2p->RegisterPacketHandler<Packet>(Packet::TypeId, this,
+                                           [=, this](const ProductUserId& sender, const Packet& packet) {
+                                               if (IsAccepted(allowed, sender, packet))
+                                                   (static_cast<Self*>(this)->*handler)(sender, packet);
+                                           });
     }
 
     const GameLog _log;

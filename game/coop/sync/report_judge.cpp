@@ -19,7 +19,8 @@ void ReportJudge::RegisterHostSelectedAnomaly(int anomalyId) {
     Logger.Info("ホスト: 権威レコード登録 reportAnomalyId={}, locIdx={}", controller->ReportAnomalyId(), locationIndex);
 }
 
-MultiReportResultPacket ReportJudge::Judge(AnomalyManager& registry, const ProductUserId& reporter, int claimedReportAnomalyId, int locationIndex) {
+MultiReportResultPacket ReportJudge::Judge(AnomalyManager& registry, const ProductUserId& reporter,
+                                           int claimedReportAnomalyId, int locationIndex) {
     MultiReportResultPacket result;
     result.LocationIndex = locationIndex;
     result.ReporterIdString = reporter.text;
@@ -39,7 +40,8 @@ MultiReportResultPacket ReportJudge::Judge(AnomalyManager& registry, const Produ
     } else {
         Logger.Info("ホスト判定: 同時報告（2番目以降）reportAnomalyId={}", id);
     }
-    result.MillisecondToReport = hasOccurred ? registry.GetElapsedMillisecondFromOccurrence(id) : FinalizeHostSelectedOnlyReport(registry, id);
+    result.MillisecondToReport =
+        hasOccurred ? registry.GetElapsedMillisecondFromOccurrence(id) : FinalizeHostSelectedOnlyReport(registry, id);
     return result;
 }
 
@@ -48,9 +50,11 @@ bool ReportJudge::IsReportedBy(int reportAnomalyId, const ProductUserId& userId)
     return userId.IsValid() && first != _firstReporters.end() && first->second == userId;
 }
 
-bool ReportJudge::IsHostSelectedReportable(const AnomalyManager& registry, int reportAnomalyId, int locationIndex) const {
+bool ReportJudge::IsHostSelectedReportable(const AnomalyManager& registry, int reportAnomalyId,
+                                           int locationIndex) const {
     const auto selection = _selections.find(reportAnomalyId);
-    return !registry.IsReceptionClosed() && selection != _selections.end() && selection->second.locationIndex == locationIndex;
+    return !registry.IsReceptionClosed() && selection != _selections.end() &&
+           selection->second.locationIndex == locationIndex;
 }
 
 int ReportJudge::FinalizeHostSelectedOnlyReport(AnomalyManager& registry, int reportAnomalyId) const {
@@ -60,7 +64,8 @@ int ReportJudge::FinalizeHostSelectedOnlyReport(AnomalyManager& registry, int re
         controller->MarkReportedWithoutOccurrence();
     }
     registry.RestoreReportedAnomaly(reportAnomalyId, selectedAt, reportedAt);
-    Logger.Info("ホスト: 未実体化異常を報告済みとして確定 reportAnomalyId={}, occurrenceMs={}, reportingMs={}", reportAnomalyId, selectedAt, reportedAt);
+    Logger.Info("ホスト: 未実体化異常を報告済みとして確定 reportAnomalyId={}, occurrenceMs={}, reportingMs={}",
+                reportAnomalyId, selectedAt, reportedAt);
     return reportedAt - selectedAt;
 }
 

@@ -15,7 +15,8 @@ class ReportJudge {
 public:
     void RegisterHostSelectedAnomaly(int anomalyId);
 
-    MultiReportResultPacket Judge(AnomalyManager& registry, const ProductUserId& reporter, int claimedReportAnomalyId, int locationIndex);
+    MultiReportResultPacket Judge(AnomalyManager& registry, const ProductUserId& reporter, int claimedReportAnomalyId,
+                                  int locationIndex);
 
     /// Whether that player's was the first report of the anomaly.
     bool IsReportedBy(int reportAnomalyId, const ProductUserId& userId) const;

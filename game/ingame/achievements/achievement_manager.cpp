@@ -1,10 +1,10 @@
 #include "game/ingame/achievements/achievement_manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "framework/core/save/save_file.h"
 #include "framework/presentation/social/social_service_manager.h"

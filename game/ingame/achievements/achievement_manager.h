@@ -23,9 +23,15 @@ int GetAchievementCount();
 int GetAchievementIndex(int next);
 
 const AchievementInfo& GetAchievementInfo(int index);
-inline std::string_view GetAchievementDescription(int index) { return GetAchievementInfo(index).description; }
-inline std::string_view GetAchievementTitle(int index) { return GetAchievementInfo(index).title; }
-inline std::string_view GetAchievementKey(int index) { return GetAchievementInfo(index).key; }
+inline std::string_view GetAchievementDescription(int index) {
+    return GetAchievementInfo(index).description;
+}
+inline std::string_view GetAchievementTitle(int index) {
+    return GetAchievementInfo(index).title;
+}
+inline std::string_view GetAchievementKey(int index) {
+    return GetAchievementInfo(index).key;
+}
 void ReportAchievement(int index);
 
 }  // namespace orvale::AchievementManager

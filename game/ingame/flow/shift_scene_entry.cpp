@@ -129,8 +129,10 @@ Task<> ShiftSceneEntry::LoadSiteAsync() {
 
 Task<> ShiftSceneEntry::PrepareAnomaliesAsync() {
     co_await AnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController, _cameraViewController,
-                                                              InGameMasterManager::Instance().StageName(), Time::DeltaTime());
-    co_await NotPossibleAnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController, Time::DeltaTime());
+                                                              InGameMasterManager::Instance().StageName(),
+                                                              Time::DeltaTime());
+    co_await NotPossibleAnomalyControllerManager::Instance()->SetupAsync(_inGameAmbienceSoundController,
+                                                                         Time::DeltaTime());
     co_await InGameEffectManager::Instance()->SetupAsync(Time::DeltaTime());
 }
 

@@ -25,7 +25,8 @@ protected:
         } else {
             partner.Lobbies().Create({.maxMembers = 2}, {});
             Step(3);
-            partner.Lobbies().Update(partner.Lobbies().Joined()->lobbyId, {.attributes = {{"ROOM_CODE", "000042"}}}, {});
+            partner.Lobbies().Update(partner.Lobbies().Joined()->lobbyId, {.attributes = {{"ROOM_CODE", "000042"}}},
+                                     {});
             Step(3);
             Await(lobby->JoinLobby("000042"));
         }
