@@ -171,7 +171,7 @@ void MosaicController::ApplyCustomAnimation() {
 void MosaicController::SetMosaicStrength(float value, float duration) {
     _strengthAnimation.Cancel();
     if (duration > 0) {
-        _strengthAnimation = StartRoutine(Glide(strength, Clamp01(value), duration));
+        _strengthAnimation = StartRoutine(Glide(&MosaicController::strength, Clamp01(value), duration));
         return;
     }
     strength = Clamp01(value);
@@ -181,7 +181,7 @@ void MosaicController::SetMosaicStrength(float value, float duration) {
 void MosaicController::SetBlockSize(float size, float duration) {
     const float target = Clamp(size, 4.f, 128.f);
     if (duration > 0) {
-        StartRoutine(Glide(blockSize, target, duration));
+        StartRoutine(Glide(&MosaicController::blockSize, target, duration));
         return;
     }
     blockSize = target;
@@ -217,15 +217,15 @@ void MosaicController::PrintDebugInfo() const {
     Log::Info(fmt::format("  Block Size: {}, Strength: {}", blockSize, strength));
 }
 
-Routine MosaicController::Glide(float& field, float target, float duration) {
-    const float start = field;
+Routine MosaicController::Glide(float MosaicController::* field, float target, float duration) {
+    const float start = this->*field;
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::DeltaTime();
-        field = Lerp(start, target, elapsed / duration);
+        this->*field = Lerp(start, target, elapsed / duration);
         ApplyProperties();
         co_yield Routine::NextFrame;
     }
-    field = target;
+    this->*field = target;
     ApplyProperties();
 }
 

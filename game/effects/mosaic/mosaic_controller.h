@@ -90,7 +90,7 @@ private:
 
     void ApplyCustomAnimation();
     void UpdateKeywords();
-    Routine Glide(float& field, float target, float duration);
+    Routine Glide(float MosaicController::* field, float target, float duration);
     Routine Pulse(float frequency, float amplitude);
     Routine GlitchForever(float interval, float intensity);
 
