@@ -4,6 +4,8 @@
 #include "framework/core/state/game_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "game/anomaly/context/shift_time.h"
+#include "game/common/developer/debug_options_static.h"
+#include "game/common/developer/runtime_environment_resolver.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
 #include "tests/game/ingame/site_test.h"
 
@@ -133,6 +135,23 @@ TEST_F(HudTest, TheGaugeFollowsTheHoldAndTheMarkerItsCamera) {
     EXPECT_TRUE(Shows("PointerView/Marker"));
     ui->ReportingEnd();
     EXPECT_FALSE(Shows("PointerView/Marker"));
+}
+
+TEST_F(HudTest, TheDevelopersAutomaticReportMarksTheAnomalyOnItsOwnCamera) {
+    Spawn(R"({"components": {"RuntimeEnvironmentResolver": {}}})");
+    RuntimeEnvironmentResolver::Instance()->SetDev(true);
+    DebugOptionsStatic::Instance().IsAutoAnomalyReport = true;
+    InGameContext::Instance().UIHandler = ui;
+    const auto object = Spawn(R"({"position": [200, 0], "components": {"AnomalyObject": {}}})");
+    AnomalyData record{.locationData = {.index = 2}, .anomalyId = 7, .reportAnomalyId = 7};
+    record.anomalyObject = object->GetComponent<AnomalyObject>();
+    registry->Add(record);
+
+    registry->DebugUpdate();
+    Look(2);
+    EXPECT_TRUE(Shows("PointerView/Marker"));
+    EXPECT_TRUE(RectTransform::Of(ui->Owner()->Find("PointerView/Marker"))->ContainsScreenPoint({960, 540}));
+    EXPECT_TRUE(RunUntil([&] { return registry->IsReported(7); }));
 }
 
 TEST_F(HudTest, SkippingDropsOneTipAndAPopupHoldsTheNext) {
