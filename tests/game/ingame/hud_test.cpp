@@ -37,7 +37,8 @@ protected:
     }
     bool Sounds(const char* key) {
         const auto audio = AudioManager::Instance();
-        return audio->IsPlaying(Await(audio->GetAudioData(AudioKind::Se, AudioLoadType::Key, key)));
+        const auto sound = Await(audio->GetAudioData(AudioKind::Se, AudioLoadType::Key, key));
+        return audio->IsPlaying(sound) && !audio->IsPause(sound);
     }
     static bool IsClockHeld() { return TimeManager::Instance().IsIndividualPause(ShiftClock); }
 
