@@ -202,5 +202,13 @@ class Interruptions(Shift):
         self.assertEqual(play(), play())
 
 
+class Quitting(Shift):
+    def test_the_window_closes_cleanly_in_the_middle_of_a_report_on_a_shipped_site(self):
+        game = self.begin(site=None)
+        game.hold(*NOTHING, 1.3)
+        game.quit()
+        self.assertNotIn(CLEAR, game.save())
+
+
 if __name__ == "__main__":
     main()

@@ -96,7 +96,8 @@ void LinkedSounds::Sequence::Stop() {
     cancellation.Cancel();
     // All plays of a sound share one handle, so one that was kept would go on to stop other anomalies' plays.
     for (const Ref<AudioData>& sound : std::exchange(started, {})) {
-        if (sound && sound->IsPlaying()) AudioManager::Instance()->StopAudio(sound);
+        const auto audio = AudioManager::Instance();
+        if (audio && sound && sound->IsPlaying()) audio->StopAudio(sound);
     }
 }
 

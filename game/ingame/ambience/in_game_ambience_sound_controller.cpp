@@ -76,14 +76,15 @@ void InGameAmbienceSoundController::CancelWaits() {
     _locationSoundCtsHelper.Dispose();
 }
 
+// Films lift their mutes as they are destroyed, which on quitting is after the sound player has gone.
 void InGameAmbienceSoundController::SetMuteBgm(bool isMute) {
     _isMuteBgm = isMute;
-    if (_playBgmAudioData) ApplyBgmVolume();
+    if (_playBgmAudioData && AudioManager::Instance()) ApplyBgmVolume();
 }
 
 void InGameAmbienceSoundController::SetMuteSe(bool isMute) {
     _isMuteSe = isMute;
-    if (!_playSeAudioData) return;
+    if (!_playSeAudioData || !AudioManager::Instance()) return;
     AudioManager::Instance()->SetBaseVolumeMax(_playSeAudioData, isMute ? 0 : _playSeAudioData->volume.totalMax);
 }
 
