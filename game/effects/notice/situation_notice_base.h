@@ -7,6 +7,7 @@
 namespace orvale {
 
 /// A notice that shows the message of a `SituationNoticeReceptionData` for a while.
+/// Its template hangs from the top of the screen. Where another notice is in the way, it stands below that one.
 class SituationNoticeBase : public NoticeControllerBase {
 protected:
     void Setup() override;
@@ -19,11 +20,16 @@ protected:
     const Ref<TextController>& Message() const { return _messageTextController; }
 
 private:
+    void TakeFreeRow();
+
     Ref<RectTransform> _targetTransform;
     Ref<TextController> _messageTextController;
     float _autoCloseDuration = 0;
 
     std::shared_ptr<SituationNoticeReceptionData> _receptionData;
+
+    /// Of the whole message, however much of it shows, and of the gap below.
+    float _rowHeight = 0;
 
     ORVALE_FIELDS(SituationNoticeBase, NoticeControllerBase, _targetTransform, _messageTextController,
                   _autoCloseDuration)

@@ -25,12 +25,13 @@ protected:
         const auto data = std::make_shared<SituationNoticeReceptionData>();
         data->localizeId = 1002_text;
         data->onClosed = [this] { ++closings; };
-        const auto notices = Spawn(R"({"mould": "Assets/Mould/Kit/Notices.mould"})");
+        if (!notices) notices = Spawn(R"({"mould": "Assets/Mould/Kit/Notices.mould"})");
         NoticeManager::Instance()->ShowNotice(key, data);
-        return notices->GetComponentInChildren<SituationNoticeBase>();
+        return notices->GetComponentsInChildren<SituationNoticeBase>().back();
     }
 
     Ref<SceneObject> canvas;
+    Ref<SceneObject> notices;
     Ref<TextController> text;
     int closings = 0;
 };
@@ -164,6 +165,37 @@ TEST_F(EffectWidgetsTest, TheTypedNoticeKeepsRoomForItsMessageAndLeaves) {
     EXPECT_NEAR(message->Area()->Size().y, 48, 1);
     ASSERT_TRUE(RunUntil([&] { return !notice; }));
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(EffectWidgetsTest, NoticesShownTogetherStandBelowEachOtherAndAFreedRowIsUsedAgain) {
+    const auto plate = [](const Ref<SituationNoticeBase>& notice) {
+        return RectTransform::Of(notice->Owner()->Find("Plate"))->ScreenRect();
+    };
+    for (const std::string key : {"SituationNotice", "SituationInGameNotice"}) {
+        SCOPED_TRACE(key);
+        const auto first = ShowNotice(key);
+        Step();
+        const auto second = ShowNotice(key);
+        RunFor(1);
+        const float firstTop = plate(first).Max().y;
+        EXPECT_NEAR(plate(first).Min().y - plate(second).Max().y, 16, 0.5f);
+
+        first->CloseNotice();
+        ASSERT_TRUE(RunUntil([&] { return !first; }));
+        const auto third = ShowNotice(key);
+        const auto fourth = ShowNotice(key);
+        RunFor(0.6f);
+        EXPECT_NEAR(plate(third).Max().y, firstTop, 0.5f);
+        EXPECT_NEAR(plate(second).Min().y - plate(fourth).Max().y, 16, 0.5f);
+        ASSERT_TRUE(RunUntil([&] { return !third && !fourth; }));
+    }
+}
+
+TEST_F(EffectWidgetsTest, ANoticeClosedBeforeItSlidesNeverComesIntoView) {
+    const auto notice = ShowNotice("SituationNotice");
+    notice->CloseNotice();
+    RunFor(0.2f);
+    EXPECT_NEAR(RectTransform::Of(notice->Owner())->AnchoredPosition().x, 0, 0.5f);
 }
 
 TEST_F(EffectWidgetsTest, ANoticeClosedWhileItOpensNeverStartsTyping) {
