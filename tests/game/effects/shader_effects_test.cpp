@@ -95,6 +95,35 @@ TEST_F(ShaderEffectsTest, ResidualHeatCoolsAndFadesAndBreathPuffs) {
     EXPECT_NEAR(sprite->color.a, 0.65f, 0.1f);
 }
 
+TEST_F(ShaderEffectsTest, PulsingHeatKeepsToItsRangeAndAPresetRestoresTheScale) {
+    using enum ThermoOverlayMode;
+    const auto overlay = sprite->Owner()->AddComponent<ThermoOverlayController>();
+    for (const auto& [mode, least, most] : {std::tuple(ThroughWall, 0.55f, 0.85f), {ColdSpot, 0.65f, 0.95f}}) {
+        overlay->ApplyPreset(mode);
+        std::vector<float> seen;
+        for (int frame = 0; frame < 80; ++frame) {
+            Step(1, 0.1f);
+            seen.push_back(sprite->properties.GetFloat("_Intensity"));
+        }
+        EXPECT_NEAR(std::ranges::min(seen), least, 0.01f);
+        EXPECT_NEAR(std::ranges::max(seen), most, 0.01f);
+    }
+    EXPECT_NE(sprite->Owner()->transform.scale, Vector3(1));
+    overlay->ApplyPreset(Human);
+    EXPECT_EQ(sprite->Owner()->transform.scale, Vector3(1));
+}
+
+TEST_F(ShaderEffectsTest, AMosaicsRandomGlitchGivesItsSettingsBack) {
+    const auto mosaic = sprite->Owner()->AddComponent<MosaicController>();
+    mosaic->ApplyPreset(MosaicController::PresetType::Artistic);
+    mosaic->RandomGlitch(1, 5);
+    ASSERT_TRUE(RunUntil([&] { return sprite->material->IsKeywordEnabled("_USE_SIZE_ANIMATION"); }));
+    EXPECT_EQ(sprite->properties.GetFloat("_JitterIntensity"), 0.01f);
+    RunFor(0.3f);
+    EXPECT_THAT(sprite->material->EnabledKeywords(), testing::ElementsAre("_COLOR_GRADING"));
+    EXPECT_EQ(sprite->properties.GetFloat("_JitterIntensity"), 0.002f);
+}
+
 TEST_F(ShaderEffectsTest, AMosaicThatIsSwitchedOffStaysOffAndStill) {
     const auto mosaic = sprite->Owner()->AddComponent<MosaicController>();
     EXPECT_TRUE(sprite->material->IsKeywordEnabled("_USE_POSITION_JITTER"));

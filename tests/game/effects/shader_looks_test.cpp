@@ -1,6 +1,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/ui/graphics/image.h"
 #include "game/effects/crt/simple_crt_controller.h"
+#include "game/effects/text/text_controller_ex.h"
 #include "tests/game/game_test.h"
 #include "tests/support/render_test.h"
 
@@ -52,6 +53,22 @@ TEST_F(ShaderLooksTest, EveryComponentDrawsItsEffect) {
     EXPECT_TRUE(LooksLike(screen.Capture({640, 360}), "effects"));
 }
 
+TEST_F(ShaderLooksTest, EveryTextEffectAndTheFilmQuadShow) {
+    image->SetEnabled(false);
+    const auto sheet = Spawn(R"({"mould": "Assets/TextSheet.mould"})");
+    const auto sample = [&](const char* name) {
+        return sheet->Find(name)->Find("Sample")->GetComponent<TextController>();
+    };
+    sample("Typewriter")->PlayTypewriterAsync(0.05f).Forget();
+    sample("Wave")->PlayWaveInAsync(0.04f, 24).Forget();
+    sample("Flash")->PlayColorFlashAsync({1, 0.2f, 0.1f, 1}, Color::White, 0.04f, 0.2f).Forget();
+    sample("Bounce")->PlayBounceInAsync(0.04f).Forget();
+    TextControllerEx::PlayRattlingTypewriterAsync(sample("Rattle"), 0.02f, 0, 0.02f, 10).Forget();
+    TextControllerEx::ConvertToVertical2LinesText(sample("Vertical"), 0, 8, 0);
+    Step(21, 1.f / 60);
+    EXPECT_TRUE(LooksLike(screen.Capture({1280, 720}), "text_effects"));
+}
+
 TEST_F(ShaderLooksTest, EveryPropertyChangesThePicture) {
     ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_DistortionAmount": 0.1, "_ChromaticAberration": 0.03,
         "_Brightness": 1.3, "_Contrast": 0.8, "_DisplayMode": 1, "_NightContrast": 1.3, "_NightSaturation": 1,
@@ -75,14 +92,18 @@ TEST_F(ShaderLooksTest, EveryPropertyChangesThePicture) {
     ExpectEachToShow("UI/HorrorImageDissolve", R"({"_Alpha": 0.5, "_NoiseScale": 5, "_EdgeWidth": 0.3,
         "_EdgeColor": "#00FF00", "_DistortionStrength": 0.5, "_Color": "#FF0000"})");
     ExpectEachToShow("Sprites/SpriteRevealByBrightness", R"({"_Progress": 0.3, "_Softness": 0.5, "_Invert": 1})");
-    ExpectEachToShow("Sprites/ThermoOverlay", R"({"_HeatBase": 0.5, "_HeatVariation": 0.5, "_AnimSpeed": 3,
-        "_NoiseScale": 12, "_ShimmerStrength": 0.05, "_Intensity": 0.7, "_Chaos": 1})");
+    ExpectEachToShow("Orvale/VideoQuadRender/Unlit", R"({"_FilterAlpha": 0.78, "_Brightness": 3})");
     ExpectEachToShow("Custom/Mosaic",
                      R"({"_BlockSize": 40, "_Strength": 0.9, "_JitterIntensity": 0.01, "_JitterSpeed": 9,
         "_SizeAnimIntensity": 0.3, "_SizeAnimSpeed": 7, "_FlickerIntensity": 0.2, "_FlickerSpeed": 4, "_Brightness": 0.2,
         "_Contrast": 0.3, "_Saturation": -1, "_ColorReduction": 4, "_EdgeDarkness": 0.6, "_NoiseAmount": 0.3,
         "_ScanlineIntensity": 0.5, "_MaskTex": "Assets/Room.png", "_MaskFeather": 0.3})",
                      {"_ANIMMODE_VIDEO", "_COLOR_GRADING", "_USE_MASK"});
+
+    // The glow needs an outline.
+    image->sprite = Catalogue::Instance().Load<Sprite>("Assets/UI/Icons/Person.png");
+    ExpectEachToShow("Sprites/ThermoOverlay", R"({"_HeatBase": 0.5, "_HeatVariation": 0.5, "_AnimSpeed": 3,
+        "_NoiseScale": 12, "_ShimmerStrength": 0.05, "_EdgeGlow": 0.5, "_Intensity": 0.7, "_Chaos": 1})");
 }
 
 }  // namespace
