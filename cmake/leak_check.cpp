@@ -5,9 +5,10 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-/// The D-Bus library, which SDL loads, keeps its connection's buffers for good.
+/// The D-Bus library, which SDL loads, keeps its connection's buffers for good, and the software renderer can keep a
+/// compiled shader after its context has gone.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
