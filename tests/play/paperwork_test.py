@@ -50,7 +50,11 @@ class Payslip(Scenario):
         }
         self.assertEqual({label: sheet[sheet.index(label) + 1] for label in by_hand}, by_hand)
 
-        game.press("ClosePayslip")
+        # A double click on Close finds no control beneath it.
+        close = game.button("ClosePayslip")
+        for _ in range(2):
+            game.tap(close["x"], close["y"])
+        game.wait(1)
         game.press("ReturnHome")
         game.wait_for_button("Play")
 
