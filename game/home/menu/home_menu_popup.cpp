@@ -1,17 +1,15 @@
 #include "game/home/menu/home_menu_popup.h"
 
-#include "engine/system/application.h"
-#include "engine/tasks/wait.h"
 #include "framework/core/popups/popup_manager.h"
-#include "framework/media/audio/audio_manager.h"
 #include "game/options/option_popup.h"
+#include "game/widgets/utility.h"
 
 namespace orvale {
 
 void HomeMenuPopup::Setup() {
     CloseOnRelease(_closeButton);
     OnRelease(_optionButton, [this] { OnOpenOption(); });
-    OnRelease(_quitButton, [this] { QuitAsync().Forget(); });
+    OnRelease(_quitButton, [] { Utility::QuitAsync().Forget(); });
 }
 
 void HomeMenuPopup::OnOpenOption() {
@@ -20,13 +18,6 @@ void HomeMenuPopup::OnOpenOption() {
     if (menu) options->onApplyAction = menu->onApplyAction;
     const char* variant = menu && menu->isMulti ? "OptionPopupVariantMultiHome" : "OptionPopupVariantHome";
     PopupManager::Instance()->ShowPopup(variant, "HomeOptionPopup", {.isStretch = true}, options);
-}
-
-Task<> HomeMenuPopup::QuitAsync() {
-    constexpr float SoundSeconds = 0.3f;
-    co_await AudioManager::Instance()->PlayAsync(AudioKind::Se, AudioLoadType::Key, "CommonButton");
-    co_await Delay(SoundSeconds);
-    Application::Instance().Quit();
 }
 
 }  // namespace orvale

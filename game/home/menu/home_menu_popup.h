@@ -17,7 +17,6 @@ class HomeMenuPopup final : public ButtonPopup {
     std::string PauseTag() const override { return "HomeMenuPopup"; }
     void Setup() override;
     void OnOpenOption();
-    Task<> QuitAsync();
 
     Ref<ButtonEx> _closeButton;
     Ref<ButtonEx> _optionButton;
