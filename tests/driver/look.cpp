@@ -2,9 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/collider_2d.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "framework/core/popups/popup_manager.h"
+#include "framework/core/state/game_manager.h"
+#include "framework/media/camera/camera_manager.h"
+#include "game/anomaly/registry/anomaly_manager.h"
+#include "game/common/records/anomaly_object.h"
+#include "game/ingame/view/camera_view_controller.h"
 #include "tests/driver/picture_point.h"
 
 namespace orvale {
@@ -53,12 +59,40 @@ void AddUi(Json& reply) {
     }
 }
 
+/// Only one on the camera shown has a place in the picture.
+Json Describe(const AnomalyData& anomaly, int shownCamera) {
+    Json entry = {{"id", anomaly.anomalyId},
+                  {"camera", anomaly.locationData.index},
+                  {"display", EnumName(anomaly.anomalyStageData.anomalyDisplayType)}};
+    if (anomaly.locationData.index != shownCamera || !anomaly.anomalyObject) return entry;
+
+    const Ref<Collider2D> target = anomaly.anomalyObject->Collider();
+    const Vector3 place = target->Owner()->WorldMatrix() * Vector4(target->offset, 0, 1);
+    const Vector2 point = ToPicture(Camera::Main()->WorldToScreenPoint(place));
+    entry["x"] = Tidy(point.x);
+    entry["y"] = Tidy(point.y);
+    return entry;
+}
+
+void AddShift(Json& reply) {
+    const Ref<AnomalyManager> registry = GameManager::Instance().IsPlay ? AnomalyManager::Instance() : nullptr;
+    if (!registry) return;
+
+    const int camera = CameraManager::Instance()->GetCameraComponent<CameraViewController>("Main")->LocationIndex();
+    reply["camera"] = camera;
+    reply["anomalies"] = Json::array();
+    for (const AnomalyData& anomaly : registry->AnomalyDataList()) {
+        reply["anomalies"].push_back(Describe(anomaly, camera));
+    }
+}
+
 }  // namespace
 
 void Look(Json& reply) {
     reply["scene"] = World::Instance().MainScene()->name;
     AddPopups(reply);
     AddUi(reply);
+    AddShift(reply);
 }
 
 }  // namespace orvale

@@ -15,7 +15,9 @@
 #include "framework/core/time/time_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
+#include "game/common/master_manager.h"
 #include "game/common/records/result_scene_data.h"
+#include "game/widgets/scene_setup.h"
 
 namespace orvale {
 
@@ -104,8 +106,24 @@ class RehearsalShiftEntry : public SceneEntryBase {
     ORVALE_FIELDS(RehearsalShiftEntry, SceneEntryBase, _isSuccess, _gameTime, _reportSeconds, _missed)
 };
 
+/// Starts a solo shift as the home would, whether or not the player has earned that site and level.
+class RehearsalHomeEntry : public SceneEntryBase {
+    Task<> StartEntryAsync() override {
+        co_await SceneSetup::SetupAsync();
+        const auto record = std::make_shared<InGameSceneData>();
+        record->SetData(InGameMode::Solo, _groupId, _level, "",
+                        MasterManager::Instance().StageListMaster().GetStageByStageId(_groupId, _level));
+        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::InGameScene, record);
+    }
+
+    int64_t _groupId = 0;
+    int64_t _level = 0;
+
+    ORVALE_FIELDS(RehearsalHomeEntry, SceneEntryBase, _groupId, _level)
+};
+
 void RegisterRehearsalEntries() {
-    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry>();
+    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry, RehearsalHomeEntry>();
 }
 
 }  // namespace orvale

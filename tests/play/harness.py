@@ -212,3 +212,14 @@ class Scenario(unittest.TestCase):
         self.addCleanup(game._log.close)
         self.addCleanup(game.quit)
         return game
+
+    def start_shift(self, site, level=0, **options):
+        """Starts a game in a solo shift on a shipped site, and plays until its screen is uncovered."""
+        fixture = self.folder()
+        scene = fixture / "Assets/Scenes/HandOver.tableau"
+        scene.parent.mkdir(parents=True)
+        entry = {"name": "Entry", "components": {"RehearsalHomeEntry": {"groupId": site, "level": level}}}
+        scene.write_text(json.dumps({"objects": [entry]}))
+        game = self.start(scene="HandOver", fixture=fixture, **options)
+        game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
+        return game

@@ -1,0 +1,61 @@
+"""Whole nights on the shipped content, played with the pointer by a watchman who misses nothing."""
+import base64
+
+from harness import Scenario, main
+
+FARMHOUSE = 100001
+NIGHT_SECONDS = 600
+GLANCE_SECONDS = 2
+
+
+class Watchman:
+    """Goes round the cameras and reports what the driver says is there."""
+
+    def __init__(self, game):
+        self.game = game
+        self.is_infrared = False
+
+    def keep_watch(self):
+        for _ in range(NIGHT_SECONDS):
+            view = self.game.look()
+            if "camera" not in view:
+                return
+            in_sight = [anomaly for anomaly in view["anomalies"] if anomaly["camera"] == view["camera"]]
+            if in_sight:
+                self.report(in_sight[0])
+            else:
+                self.game.drag((0.6, 0.5), (0.4, 0.5))
+                self.game.wait(0.2 if view["anomalies"] else GLANCE_SECONDS)
+        raise AssertionError("the night does not end")
+
+    def report(self, anomaly):
+        if self.is_infrared != (anomaly["display"] == "Infrared"):
+            self.game.press("NightModeButton")
+            self.is_infrared = not self.is_infrared
+        # Long enough for an intruder, which resists at first and then needs a longer hold.
+        self.game.wait(1.5)
+        self.game.hold(anomaly["x"], anomaly["y"], 2.3)
+        self.game.wait(4.5)
+
+
+class Night(Scenario):
+    def win(self, site, level, seed=1):
+        game = self.start_shift(site, level, seed=seed)
+        watchman = Watchman(game)
+        watchman.keep_watch()
+        game.wait_for_scene("ResultScene", step=0.5)
+        game.wait(6)
+        game.shot(f"night-{site}-{level}")
+
+        save = game.save()
+        self.assertEqual(save[f"ClearStageIdKey_{site}{level}"], "2")
+        saved = base64.b64decode(save[f"ReportedAnomalyId_{site}{level}"]).decode().split(",")
+        self.assertGreaterEqual(len(saved), 15)
+        return save
+
+    def test_the_farmhouse_is_won_on_hard_by_reporting(self):
+        self.assertEqual(self.win(FARMHOUSE, level=1)["stage1_hard_clear"], "True")
+
+
+if __name__ == "__main__":
+    main()
