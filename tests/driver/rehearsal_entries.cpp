@@ -123,7 +123,8 @@ class RehearsalHomeEntry : public SceneEntryBase {
 };
 
 void RegisterRehearsalEntries() {
-    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry, RehearsalHomeEntry>();
+    ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry,
+                           RehearsalHomeEntry>();
 }
 
 }  // namespace orvale

@@ -39,7 +39,7 @@ class Watchman:
 
 
 class Night(Scenario):
-    def win(self, site, level, seed=1):
+    def win(self, site, level, seed):
         game = self.start_shift(site, level, seed=seed)
         watchman = Watchman(game)
         watchman.keep_watch()
@@ -54,7 +54,7 @@ class Night(Scenario):
         return save
 
     def test_the_farmhouse_is_won_on_hard_by_reporting(self):
-        self.assertEqual(self.win(FARMHOUSE, level=1)["stage1_hard_clear"], "True")
+        self.assertEqual(self.win(FARMHOUSE, level=1, seed=3)["stage1_hard_clear"], "True")
 
 
 if __name__ == "__main__":

@@ -111,6 +111,9 @@ bool BaseAnomalyController::TryOccur(bool isVisible) {
     const IAnomalySelector& selector = *Context().AnomalySelector;
     if (!selector.IsSelectedAnomaly(_anomalyId)) return false;
     if (!_isDifferentLocation && !selector.IsInsertedAnomaly(_anomalyId)) return false;
+    // A follow-up that falls due after the report it shares would count against the player, unseen, for the whole
+    // night.
+    if (Context().AnomalyReporter->IsReported(_reportAnomalyId)) return false;
     if (_isEvent && Context().UIHandler->IsCameraInoperable()) return false;
     if (_isEvent && !IsEventController()) {
         Logger.Error("It's not an abnormal event controller.");

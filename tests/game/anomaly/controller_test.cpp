@@ -149,6 +149,15 @@ TEST_F(AnomalyControllerTest, AReportUnderWaySettlesTheFollowUpThatOvertakesIt) 
     EXPECT_EQ(registry->AnomalyCount(), 0);
 }
 
+TEST_F(AnomalyControllerTest, AFollowUpThatFallsDueAfterItsParentsReportStaysAway) {
+    Begin();
+    Meet(204);
+    ASSERT_TRUE(Report({3, 2}));
+    RunFor(4);
+    EXPECT_FALSE(Shows(291));
+    EXPECT_EQ(registry->AnomalyCount(), 0);
+}
+
 TEST_F(AnomalyControllerTest, AFollowUpCanAnswerThePlayersHold) {
     Begin();
     Meet(303);
