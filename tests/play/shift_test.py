@@ -111,6 +111,17 @@ class Winning(Shift):
         self.assertEqual(ids(save["AlreadyWatchedEventId_1000011"]), [410001])
 
 
+class Swiping(Shift):
+    def test_a_swipe_to_the_left_shows_the_next_camera_unless_the_option_inverts_it(self):
+        left, right = ((0.6, 0.5), (0.4, 0.5)), ((0.4, 0.5), (0.6, 0.5))
+        for inverted, forth, back in ((False, left, right), (True, right, left)):
+            game = self.begin(self.site([101], 300), {"GameOption_IsSwipeInverted": str(inverted)})
+            game.drag(*forth)
+            self.assertTrue(game.shows("Kitchen"))
+            game.drag(*back)
+            self.assertTrue(game.shows("Hall"))
+
+
 class Losing(Shift):
     def test_false_reports_spend_the_power(self):
         game = self.begin(self.site([101], 300), {CLEAR: "2"})
@@ -187,10 +198,46 @@ class Interruptions(Shift):
         game.quit()
         self.assertEqual((game.save().get(CLEAR), ids(game.save().get(REPORTED))), (None, []))
 
+    def test_retiring_while_a_report_is_confirmed_forgets_it_and_leaves_the_next_shift_playable(self):
+        game = self.begin(self.site([101], 20))
+        self.look_at("Kitchen")
+        game.wait(PAUSE + 1)
+        self.look_at("Hall")
+        game.hold(*spot(-6, 2), 1.3)
+        game.wait_for_log("Report: 成功")
+        game.wait(2)
+        for button in ("PauseButton", "Retire", "Confirm"):
+            game.press(button)
+            game.wait(0.5)
+        game.wait_for_scene("HomeScene")
+
+        game.press("Play")
+        _, save = self.verdict()
+        self.assertEqual((save[CLEAR], ids(save.get(REPORTED))), ("2", []))
+
     def test_a_shift_that_cannot_begin_goes_home(self):
         game = self.start(scene="InGameScene")
         game.wait_for_button("Play")
         self.assertIn("The shift cannot begin.", game.log())
+
+    def test_a_site_that_fails_to_load_goes_home_and_leaves_the_next_shift_playable(self):
+        for address in ("Assets/AddressableAssets/Scenes/Stage100001.tableau", "Assets/Master/event_list.json",
+                        "Assets/AddressableAssets/ScriptableObjects/InGameAmbienceSoundBgm/Stage100001.asset"):
+            with self.subTest(address):
+                site = self.site([101], 5)
+                broken = site / address
+                intact = (broken if broken.exists() else CONTENT / address).read_bytes()
+                broken.parent.mkdir(exist_ok=True)
+                broken.write_text("{")
+                self.game = game = self.start(scene="HomeScene", fixture=site, save=RETURNING_PLAYER)
+                game.press("Play")
+                game.wait_for_log("The shift cannot begin.")
+                game.wait_for_scene("HomeScene")
+
+                broken.write_bytes(intact)
+                game.press("Play")
+                _, save = self.verdict()
+                self.assertEqual(save[CLEAR], "2")
 
     def test_the_same_seed_and_input_give_the_same_shift(self):
         def play():
