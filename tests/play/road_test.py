@@ -50,8 +50,6 @@ class Road(Scenario):
 
     def test_a_sign_in_for_coop_is_repeated_silently_on_the_next_run(self):
         first = self.start(scene="ModeSelectScene")
-        # Whatever comes of the lobby's popup is not this scenario's concern.
-        first.tolerated.append("Mould")
         for button in ("Coop", "Host", "DeviceId"):
             first.press(button)
             first.wait(0.5)

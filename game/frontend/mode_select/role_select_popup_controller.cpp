@@ -65,6 +65,11 @@ Task<> RoleSelectPopupController::GoToMultiHomeAsync(std::string_view handlerNam
     } catch (const std::exception& error) {
         _isChangingScene = false;
         Logger.Warning("シーン遷移失敗({}): {}", handlerName, error.what());
+
+        // No screen here shows the room or leaves it, and a player who is in one cannot enter another.
+        if (const auto lobbies = EOSLobbyManager::Instance()) {
+            (lobbies->IsOwner() ? lobbies->DestroyLobby() : lobbies->LeaveLobby()).Forget();
+        }
     }
 }
 
