@@ -94,5 +94,14 @@ TEST_F(LobbyRoomTest, APartnersNameAndLanguageMayBeAnything) {
     }
 }
 
+TEST_F(LobbyRoomTest, ThePopupsAreLegibleInEveryLanguage) {
+    BootDesk();
+    for (const char* popup : {"EosCreateLobbyPopup", "EosJoinLobbyPopup", "EosLobbyKickPopup"}) {
+        Open(popup);
+        for (const auto& text : FindComponents<TextController>()) text->SetEnable(true);
+        ExpectLegibleInEveryLanguage();
+    }
+}
+
 }  // namespace
 }  // namespace orvale
