@@ -4,8 +4,8 @@
 #include "game/coop/add_ons/cooperative_report_listener.h"
 #include "game/coop/add_ons/multi_lock_anomaly_listener.h"
 #include "game/coop/lobby/multi_p2p_manager_tracking.h"
-#include "game/coop/lobby_ui/lobby_form_popups.h"
 #include "game/coop/lobby_ui/eos_lobby_room_ui_controller.h"
+#include "game/coop/lobby_ui/lobby_form_popups.h"
 #include "game/coop/lobby_ui/room_popups.h"
 #include "game/coop/sync/cooperative_report_settings.h"
 
@@ -17,7 +17,8 @@ void RegisterCoopComponents() {
     ComponentRegistry::Add<MultiP2PManagerTracking>();
     ComponentRegistry::Add<EosCreateLobbyUIController, EosCreateLobbyPopupController, EosJoinLobbyUIController,
                            EosJoinLobbyPopupController>();
-    ComponentRegistry::Add<EosLobbyRoomUIController, MultiLobbyParticipateUserData, EosLobbyKickPopupController, EosLobbyDissolvedPopupController, EosLobbyReconnectingPopupController>();
+    ComponentRegistry::Add<EosLobbyRoomUIController, MultiLobbyParticipateUserData, EosLobbyKickPopupController,
+                           EosLobbyDissolvedPopupController, EosLobbyReconnectingPopupController>();
 }
 
 }  // namespace orvale
