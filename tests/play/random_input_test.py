@@ -1,0 +1,173 @@
+"""Seeded random input across the solo game, on the shipped content.
+
+An evening goes from the title to home, the options, a shift, its result and home again. The player flails at each stop,
+must then find the way on from wherever that led, and closes the window in mid-action at the end.
+ORVALE_SEEDS=FIRST-LAST plays other evenings, and ORVALE_ACTIONS=N flails for longer at each stop.
+"""
+import json
+import os
+import random
+import sys
+from collections import Counter
+
+from harness import Scenario, main
+
+FIRST_SEED, LAST_SEED = map(int, os.environ.get("ORVALE_SEEDS", "1-1").split("-"))
+ACTIONS = int(os.environ.get("ORVALE_ACTIONS", 10))
+
+KEYS = ("Escape", "Escape", "Left", "Right", "Up", "Down", "Space", "Return", "Tab", "Backspace", "A", "D", "W", "H")
+WORDS = ("Akane", "夜勤", " ", "<b>{0}", "x" * 40)
+PAUSES = (0, 0, 0, 0.1, 0.1, 0.3, 1, 3)
+# These lead to co-op or a web page. Where they are, or may be about to appear, only other buttons are pressed.
+OFF_LIMITS = ("Coop", "OpenPolicy", "Policy")
+BESIDE_COOP = ("PreStartWarningScene", "ModeSelectScene")
+# Quitting is no way out, so these are pressed only by accident.
+QUITTING = ("Quit", "Decline")
+STOPS = ("TitleScene", "HomeScene", "HomeOptionPopup", "InGameScene", "ResultScene", "HomeScene")
+ONWARD = ("Agree", "Solo", "Play", "Register", "Done", "Confirm", "Close", "OptionBack", "Resume")
+BACKWARD = ("BackButton", "Retire")
+TRIES = 150
+RETURNING_PLAYER = {"WrittenOath": "True", "user_name": "Akane"}
+
+
+class GameQuit(Exception):
+    """The player pressed one of the game's own buttons for quitting."""
+
+
+class Player:
+    def __init__(self, start_game, seed):
+        self._start_game = start_game
+        self._random = random.Random(seed)
+        self.game = start_game()
+        self.seconds_played = 0
+
+    def flail(self, actions):
+        for _ in range(actions):
+            self._play(self._act_at_random)
+
+    def find(self, stop):
+        """Goes to a scene or popup as someone would who tries what they have not tried yet."""
+        tried = Counter()
+        self.game.focus(True)
+        for _ in range(TRIES):
+            view = self.game.look()
+            if stop in (view["scene"], *view["popups"]):
+                return
+            self._play(lambda view: self._try_a_way(view, stop, tried))
+        raise AssertionError(f"no way to {stop} from {view}\n{self.game.log()[-4000:]}")
+
+    def walk_away(self):
+        """Closes the window, perhaps with the pointer still down."""
+        self._play(lambda view: self._press(self._any_point(view)))
+        self.game.quit()
+
+    def _play(self, action):
+        try:
+            action(self.game.look())
+        except GameQuit:
+            self.game.quit()
+            self.game = self._start_game()
+
+    def _act_at_random(self, view):
+        choose = self._random.choice
+        point = self._any_point(view)
+        choose((
+            lambda: self._hold(self._any_button(view), 0),
+            lambda: self._hold(self._any_button(view), 0),
+            lambda: self._hold(self._any_button(view), 0.1),
+            lambda: self._hold(point, 0),
+            lambda: self._hold(point, choose((0.5, 1.3))),
+            lambda: self._swipe(choose((point, self._any_button(view))), self._any_point(view)),
+            lambda: self.game.do("key", choose(KEYS)),
+            lambda: self.game.do("type", choose(WORDS)),
+            lambda: self._look_away_from(point),
+        ))()
+        self._wait(choose(PAUSES))
+
+    def _try_a_way(self, view, stop, tried):
+        onward = ("Menu", "Options") if (view["scene"], stop) == ("HomeScene", "HomeOptionPopup") else ONWARD
+        place = (view["scene"], *view["popups"])
+        buttons = [button for button in self._buttons(view) if button["enabled"]]
+        if not buttons or place == ("InGameScene",):
+            # The title takes this for a tap, and a shift for a false report, of which a few end it.
+            self._hold((0.5, 0.75) if view["scene"] not in BESIDE_COOP else None, 1.3)
+            self._wait(3)
+            return
+
+        def staleness(button):
+            name = button["name"]
+            return tried[place, name] + (-4 if name in onward else 4 if name in BACKWARD else 0)
+
+        self._random.shuffle(buttons)
+        button = min(buttons, key=staleness)
+        tried[place, button["name"]] += 1
+        self._hold((button["x"], button["y"]), 0)
+        if button["name"] == "NameField":
+            self.game.do("type", WORDS[0])
+        self._wait(0.7)
+
+    def _buttons(self, view):
+        return [button for button in view["buttons"] if button["name"] not in OFF_LIMITS + QUITTING]
+
+    def _any_button(self, view):
+        points = [(button["x"], button["y"]) for button in self._buttons(view)]
+        return self._random.choice(points) if points else None
+
+    def _any_point(self, view):
+        if view["scene"] in BESIDE_COOP or any(button["name"] in OFF_LIMITS for button in view["buttons"]):
+            return self._any_button(view)
+        return round(self._random.random(), 3), round(self._random.random(), 3)
+
+    def _press(self, point):
+        if point:
+            self.game.do("down", *point)
+        self._wait(0)
+
+    def _hold(self, point, seconds):
+        self._press(point)
+        if seconds:
+            self._wait(seconds)
+        self.game.do("up")
+
+    def _swipe(self, start, end):
+        self._press(start)
+        if end:
+            self.game.do("move", *end)
+        self._wait(0)
+        self.game.do("up")
+
+    def _look_away_from(self, point):
+        self._press(point)
+        self.game.focus(False)
+        self._wait(self._random.choice(PAUSES))
+        self.game.do("up")
+        self.game.focus(True)
+
+    def _wait(self, seconds):
+        self.seconds_played += seconds
+        if self.game.do("wait", seconds).get("quitting"):
+            raise GameQuit
+
+
+class RandomInput(Scenario):
+    def play_evening(self, seed):
+        data_dir = self.folder()
+        if seed % 3:
+            (data_dir / "savedata.dat").write_text(json.dumps(RETURNING_PLAYER))
+        player = Player(lambda: self.start(data_dir=data_dir, seed=seed), seed)
+        # Every other evening is cut short, so that the window closes on other screens than home.
+        stops = STOPS if seed % 2 else STOPS[:1 + seed // 2 % (len(STOPS) - 1)]
+        for stop in stops:
+            player.find(stop)
+            player.flail(ACTIONS)
+        player.walk_away()
+        print(f"seed {seed}: {player.seconds_played:.0f} s of game time", file=sys.stderr)
+
+    def test_no_input_breaks_the_game_or_traps_the_player(self):
+        for seed in range(FIRST_SEED, LAST_SEED + 1):
+            with self.subTest(seed=seed):
+                self.play_evening(seed)
+
+
+if __name__ == "__main__":
+    main()
