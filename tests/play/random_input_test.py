@@ -1,7 +1,7 @@
 """Seeded random input across the solo game, on the shipped content.
 
 An evening goes from the title to home, the options, a shift, its result and home again. The player flails at each stop,
-must then find the way on from wherever that led, and closes the window in mid-action at the end.
+must then find the way on from wherever that led, and at the end closes the window with the pointer down.
 ORVALE_SEEDS=FIRST-LAST plays other evenings, and ORVALE_ACTIONS=N flails for longer at each stop.
 """
 import json
@@ -23,7 +23,7 @@ OFF_LIMITS = ("Coop", "OpenPolicy", "Policy")
 BESIDE_COOP = ("PreStartWarningScene", "ModeSelectScene")
 # Quitting is no way out, so these are pressed only by accident.
 QUITTING = ("Quit", "Decline")
-STOPS = ("TitleScene", "HomeScene", "HomeOptionPopup", "InGameScene", "ResultScene", "HomeScene")
+STOPS = ("TitleScene", "HomeScene", "HomeOptionPopup", "InGameScene", "ResultScene")
 ONWARD = ("Agree", "Solo", "Play", "Register", "Done", "Confirm", "Close", "OptionBack", "Resume")
 BACKWARD = ("BackButton", "Retire")
 TRIES = 150
@@ -57,7 +57,7 @@ class Player:
         raise AssertionError(f"no way to {stop} from {view}\n{self.game.log()[-4000:]}")
 
     def walk_away(self):
-        """Closes the window, perhaps with the pointer still down."""
+        """Closes the window in the middle of a press."""
         self._play(lambda view: self._press(self._any_point(view)))
         self.game.quit()
 
@@ -156,10 +156,12 @@ class RandomInput(Scenario):
             (data_dir / "savedata.dat").write_text(json.dumps(RETURNING_PLAYER))
         player = Player(lambda: self.start(data_dir=data_dir, seed=seed), seed)
         # Every other evening is cut short, so that the window closes on other screens than home.
-        stops = STOPS if seed % 2 else STOPS[:1 + seed // 2 % (len(STOPS) - 1)]
-        for stop in stops:
+        is_whole = seed % 2 == 1
+        for stop in STOPS if is_whole else STOPS[:1 + seed // 2 % len(STOPS)]:
             player.find(stop)
             player.flail(ACTIONS)
+        if is_whole:
+            player.find("HomeScene")
         player.walk_away()
         print(f"seed {seed}: {player.seconds_played:.0f} s of game time", file=sys.stderr)
 
