@@ -1,29 +1,19 @@
-"""A player's first evening, from an empty data folder: the shipped game, but for a short night with two anomalies."""
-import shutil
+"""A player's first evening, from an empty data folder on the shipped content."""
+import json
+import math
 
 import road
 from harness import Scenario, main
-from shift_test import CLEAR, CONTENT, PAUSE, SCENE, edit_rows, spot
+from night_test import Watchman
+from shift_test import CLEAR, CONTENT, REPORTED, ids
 
-CAPE, STOVE = 100202, 100204
-PLACES = {CAPE: spot(3, 2.6), STOVE: spot(-4.1, -1.9)}
-NIGHT_SECONDS = 45
+ROWS = json.loads((CONTENT / "Assets/Master/stage_anomaly_list_100001.json").read_text())["Datas"]
+PRICES = {row["AnomalyId"]: {1: 300, 2: 500, 3: 400, 4: 600}[row["SalaryBonusId"]] for row in ROWS}
+# The doll that leaves the hearth room turns up in another, where it has no row of its own.
+FIRST_HALVES = {100306: 100101}
 
 
 class FirstEvening(Scenario):
-    def short_night(self):
-        """Content in which only the kitchen's cape and stove are drawn, a few seconds apart."""
-        night = self.folder()
-        tables = shutil.copytree(CONTENT / "Assets/Master", night / "Assets/Master")
-        edit_rows(tables / "stage_anomaly_list_100001.json",
-                  lambda rows: [row | {"CategoryId": 1 if row["AnomalyId"] in PLACES else 9} for row in rows])
-        edit_rows(tables / "anomaly_cycle.json", lambda rows: [row | {"NextCategory": 1} for row in rows[:2]])
-        edit_rows(tables / "anomaly_time.json",
-                  lambda rows: [row | {"MinTime": PAUSE * 1000, "MaxTime": PAUSE * 1000} for row in rows])
-        (night / SCENE).parent.mkdir()
-        (night / SCENE).write_text((CONTENT / SCENE).read_text().replace("600000", str(NIGHT_SECONDS * 1000)))
-        return night
-
     def reach_home(self, game):
         road.to_mode_select(game, name="Mizuki")
         game.press("Solo")
@@ -36,22 +26,7 @@ class FirstEvening(Scenario):
         game.wait_for_popup("HomeOptionPopup")
         game.wait(0.5)
 
-    def work_the_shift(self, game):
-        """Reports the cape within 15 seconds of its going, and the stove between 15 and 30."""
-        for label in ("Site100001", "Play", "Close"):
-            game.press(label)
-            game.wait(1)
-        game.wait_for_button("NextCameraButton")
-        game.wait(2 * PAUSE + 2)
-        game.press("NextCameraButton")
-        game.wait(1)
-        game.shot("evening-kitchen")
-        game.hold(*PLACES[CAPE], 1.3)
-        game.wait(12)
-        game.hold(*PLACES[STOVE], 1.3)
-        game.wait_for_scene("ResultScene", step=1)
-
-    def check_payslip(self, game):
+    def check_payslip(self, game, reported):
         game.wait_for_button("OpenPayslip")
         game.shot("evening-result")
         self.assertTrue(game.shows("Mizuki") and game.shows("00:00-05:00"), game.texts())
@@ -60,39 +35,45 @@ class FirstEvening(Scenario):
         game.shot("evening-payslip")
         texts = game.texts()
         sheet = texts[texts.index("勤怠"):]
-        by_hand = {
-            "基本給": "6,000",  # 5 hours at 1,200
-            "深夜手当": "5,000",  # 5 hours at 1,000
-            "報告手当": "1,450",  # 500 times 2, and 300 times 1.5
-            "総支給額": "12,450",
-            "所得税": "1,272",  # 10.21 % is 1,271.15
-            "差引支給額": "11,178",
-        }
-        self.assertEqual({label: sheet[sheet.index(label) + 1] for label in by_hand}, by_hand)
+        # Every report came within 15 seconds, which doubles its price.
+        bonus = sum(2 * PRICES[FIRST_HALVES.get(report, report)] for report in reported)
+        total = 5 * 1200 + 5 * 1000 + bonus
+        self.assertTrue(20000 < total <= 30000, f"{total} is outside the bracket of 20.42 %")
+        tax = math.ceil(total * 0.2042)
+        by_hand = {"基本給": 6000, "深夜手当": 5000, "報告手当": bonus, "総支給額": total, "所得税": tax, "差引支給額": total - tax}
+        self.assertEqual({label: sheet[sheet.index(label) + 1] for label in by_hand},
+                         {label: f"{yen:,}" for label, yen in by_hand.items()})
         game.press("ClosePayslip")
 
-    def check_library(self, game):
+    def check_library(self, game, reported):
         game.press("Library")
         game.wait_for_popup("HomeAnomalyLibraryPopup")
         game.wait(1)
         game.shot("evening-library")
-        found = {int(tile["name"]) for tile in game.look()["buttons"] if tile["name"].isdigit() and tile["enabled"]}
-        self.assertEqual(found, {CAPE, STOVE})
+        in_view = {int(tile["name"]): tile["enabled"] for tile in game.look()["buttons"] if tile["name"].isdigit()}
+        self.assertEqual(in_view, {anomaly: anomaly in reported for anomaly in in_view})
+        self.assertTrue(any(in_view.values()) and game.shows(f"{len(reported)} / "), game.texts())
         game.press("Close")
 
     def test_a_shift_is_won_and_paid_and_everything_outlasts_the_run(self):
-        game = self.start(fixture=self.short_night())
+        game = self.start()
         self.reach_home(game)
         self.assertTrue(game.shows("古民家"))
-        self.work_the_shift(game)
-        self.check_payslip(game)
+        for label in ("Site100001", "Play", "Close"):
+            game.press(label)
+            game.wait(1)
+        game.wait_for_button("NextCameraButton")
+        Watchman(game).keep_watch()
+        game.wait_for_scene("ResultScene", step=0.5)
+        reported = set(ids(game.save()[REPORTED]))
+        self.check_payslip(game, reported)
 
         # While the farmhouse is the only site, winning it completes the difficulty.
         game.press("ReturnHome")
         game.wait_for_popup("HomeCompletePopup")
         game.wait(1)
         game.press("Accept")
-        self.check_library(game)
+        self.check_library(game, reported & PRICES.keys())
 
         self.open_options(game)
         game.press("Next", index=1)
@@ -108,7 +89,7 @@ class FirstEvening(Scenario):
         self.reach_home(game)
         self.assertTrue(game.shows("Old Farmhouse"))
         game.shot("evening-home")
-        self.check_library(game)
+        self.check_library(game, reported & PRICES.keys())
         self.open_options(game)
         game.press("SoundTab")
         game.shot("home-options")
