@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/coop/add_ons/cooperative_report_listener.h"
 #include "game/coop/add_ons/multi_lock_anomaly_listener.h"
+#include "game/coop/hud/multi_ui_controller.h"
 #include "game/coop/lobby/multi_p2p_manager_tracking.h"
 #include "game/coop/lobby_ui/eos_lobby_room_ui_controller.h"
 #include "game/coop/lobby_ui/lobby_form_popups.h"
@@ -14,6 +15,9 @@ namespace orvale {
 void RegisterCoopComponents() {
     ComponentRegistry::Add<CooperativeReportSettings, CooperativeReportListener, MultiLockSettings,
                            MultiLockAnomalyListener>();
+    ComponentRegistry::Add<MultiUIController, PartnerLocationController, PartnerLocationData, PartnerLocationIconData,
+                           PeerCursorController, PeerReportController, PeerReportMaskController,
+                           CooperativeReportGaugeController, MultiLockOverlayController>();
     ComponentRegistry::Add<MultiP2PManagerTracking>();
     ComponentRegistry::Add<EosCreateLobbyUIController, EosCreateLobbyPopupController, EosJoinLobbyUIController,
                            EosJoinLobbyPopupController>();

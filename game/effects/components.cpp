@@ -8,6 +8,7 @@
 #include "game/effects/drawing/ui_area_line_drawer.h"
 #include "game/effects/glitch/image_glitch_controller.h"
 #include "game/effects/glitch/sprite_glitch_controller.h"
+#include "game/effects/glitch/text_glitch_controller.h"
 #include "game/effects/hud/power_controller.h"
 #include "game/effects/hud/power_element.h"
 #include "game/effects/hud/select_arrow_controller.h"
@@ -32,6 +33,7 @@ void RegisterEffectComponents() {
                            SituationNoticeAnimController, SituationNoticeController, SpriteScribbleController,
                            UIScribbleController, TextEffectIntuitive, ThermoOverlayController, VideoCanvasRenderManager,
                            VideoQuadRenderManager>();
+    ComponentRegistry::Add<TextGlitchController>();
     PostEffectRegistry::Add<post::Thermography>();
 }
 
