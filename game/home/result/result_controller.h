@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/home/result/result_content_controller_base.h"
+#include "game/home/result/result_page_base.h"
 
 namespace orvale {
 
-/// Shows the one of its two pages that fits a shift's verdict.
+/// Shows the one of its two pages that fits a shift's verdict, after a solo shift or a shared one.
 class ResultController final : public CustomComponent {
 public:
     Task<> InitializeAsync(float deltaTime) override;
@@ -14,8 +14,8 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 private:
-    Ref<ResultContentControllerBase> _successController;
-    Ref<ResultContentControllerBase> _failureController;
+    Ref<ResultPageBase> _successController;
+    Ref<ResultPageBase> _failureController;
     bool _isShowing = false;
 
     ORVALE_FIELDS(ResultController, CustomComponent, _successController, _failureController)

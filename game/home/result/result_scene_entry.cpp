@@ -28,7 +28,7 @@ Task<> ResultSceneEntry::StartEntryAsync() {
         Logger.Error("The result cannot be shown: {}", error.what());
     }
     if (!isPrepared) {
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::HomeScene);
+        co_await SceneManager::Instance().ChangeSceneAsync(FallbackScene());
         co_return;
     }
 
@@ -46,6 +46,7 @@ Task<> ResultSceneEntry::PreparePageAsync() {
 
     _cameraShake = CameraManager::Instance()->GetCameraComponent<CameraShake>("Main");
     _cameraShake->SetIsUpdate(true);
+    OnPreparing();
 
     co_await _resultController->InitializeAsync(Time::DeltaTime());
     co_await _resultController->Show(*record, tables);

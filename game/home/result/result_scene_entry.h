@@ -6,8 +6,16 @@
 
 namespace orvale {
 
-/// The scene that closes a solo shift, which hands it a `ResultSceneData`. With nothing to show, it goes home.
-class ResultSceneEntry final : public SceneEntryBase {
+/// The scene that closes a shift, which hands it a `ResultSceneData`. With nothing to show, it moves on at once.
+class ResultSceneEntry : public SceneEntryBase {
+protected:
+    /// Where the player goes when there is nothing to show: home, after a solo shift.
+    virtual SceneInfo::Kind FallbackScene() const { return SceneInfo::Kind::HomeScene; }
+
+    /// Once the tables have loaded, just before the page is filled.
+    virtual void OnPreparing() {}
+
+private:
     Task<> StartEntryAsync() override;
     Task<> UpdateEntryAsync() override;
     Task<> PreparePageAsync();
