@@ -8,6 +8,8 @@
 #include "game/coop/lobby_ui/eos_lobby_room_ui_controller.h"
 #include "game/coop/lobby_ui/lobby_form_popups.h"
 #include "game/coop/lobby_ui/room_popups.h"
+#include "game/coop/result/multi_result_pages.h"
+#include "game/coop/result/multi_result_scene_entry.h"
 #include "game/coop/sync/cooperative_report_settings.h"
 
 namespace orvale {
@@ -23,6 +25,8 @@ void RegisterCoopComponents() {
                            EosJoinLobbyPopupController>();
     ComponentRegistry::Add<EosLobbyRoomUIController, MultiLobbyParticipateUserData, EosLobbyKickPopupController,
                            EosLobbyDissolvedPopupController, EosLobbyReconnectingPopupController>();
+    ComponentRegistry::Add<MultiMergedReportInfo, MultiMergedReportDetailController, MultiResultSuccessController,
+                           MultiResultFailureController, MultiResultSceneEntry>();
 }
 
 }  // namespace orvale

@@ -1,5 +1,6 @@
 #include "tests/driver/rehearsal_entries.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tasks/wait.h"
 #include "engine/ui/graphics/text.h"
@@ -14,7 +15,9 @@
 #include "framework/core/text/base64_helper.h"
 #include "framework/core/time/time_manager.h"
 #include "framework/media/audio/audio_manager.h"
+#include "framework/online/lobby/eos_lobby_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
+#include "framework/presentation/localization/localization_manager.h"
 #include "game/common/master_manager.h"
 #include "game/common/records/result_scene_data.h"
 #include "game/widgets/scene_setup.h"
@@ -106,6 +109,91 @@ class RehearsalShiftEntry : public SceneEntryBase {
     ORVALE_FIELDS(RehearsalShiftEntry, SceneEntryBase, _isSuccess, _gameTime, _reportSeconds, _missed)
 };
 
+/// Hands the co-op result a shared shift at the farmhouse: a report for each of the host's `_reportSeconds` and of the
+/// guest's `_partnerReportSeconds`, as the host would have judged them. Outside a lobby the player is the host, and the
+/// partner is `_partnerName`. In a lobby it stands in for the co-op home: it writes the player's name and language,
+/// waits for the partner's, starts the game as the host would and hands the shift over once. Later it stays, and
+/// shows the room's code.
+class RehearsalCoopShiftEntry : public SceneEntryBase {
+    static constexpr const char* HandedOverKey = "RehearsalCoopHandedOver";
+
+    Task<> StartEntryAsync() override {
+        co_await SceneSetup::SetupAsync();
+        co_await Transition::Instance()->FadeOutAsync();
+        const auto record = Record();
+        const Ref<EOSLobbyManager> lobbies = EOSLobbyManager::Instance();
+        if (lobbies && lobbies->IsInLobby()) {
+            if (_label) _label->SetText("Room " + lobbies->Session().Attribute(LobbyConstants::Attributes::RoomCode));
+            if (SaveFile::Instance().GetBool(HandedOverKey)) co_return;
+            co_await lobbies->SetMemberAttributes(
+                {{LobbyConstants::MemberAttributes::UserName, SaveFile::Instance().GetString("user_name")},
+                 {"LANGUAGE", EnumName(LocalizationManager::Instance().CurrentLanguage)}});
+            co_await WaitUntil([&] { return Partner(*lobbies).has_value(); });
+            if (lobbies->IsOwner()) co_await lobbies->StartGame();
+            co_await WaitUntil([&] { return lobbies->GameStarted(); });
+            SaveFile::Instance().SetBool(HandedOverKey, true);
+
+            const LobbyMemberData partner = *Partner(*lobbies);
+            record->partnerUserName = partner.DisplayName;
+            record->partnerLanguageCode = partner.Attributes.at("LANGUAGE");
+            if (!lobbies->IsOwner()) std::swap(record->myReportedAnomalys, record->partnersReports);
+        }
+        record->myReportedAnomalyCount = static_cast<int>(record->myReportedAnomalys.size());
+        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiResultScene,
+                                                           std::shared_ptr<ResultSceneData>(record));
+    }
+
+    /// The other member, once they have said which language they read.
+    static std::optional<LobbyMemberData> Partner(const EOSLobbyManager& lobbies) {
+        for (const LobbyMemberData& member : lobbies.CurrentSnapshot()->Members) {
+            if (member.ProductUserId != lobbies.LocalUserId() && member.Attributes.contains("LANGUAGE")) return member;
+        }
+        return std::nullopt;
+    }
+
+    struct Shift : ResultSceneData {
+        std::vector<AnomalyData> partnersReports;
+    };
+
+    std::shared_ptr<Shift> Record() const {
+        const auto record = std::make_shared<Shift>();
+        record->isSuccess = _isSuccess;
+        record->isFalseReport = _falseReportCount > 0;
+        record->falseReportCount = _falseReportCount;
+        record->gameTime = _gameTime;
+        record->currentInGameSceneData.SetData(InGameMode::Multi, 100001, 10, "", 5, 1, 2);
+        record->partnerUserName = _partnerName;
+        record->partnerLanguageCode = _partnerLanguage;
+        int number = 0;
+        const auto report = [&](int seconds) {
+            AnomalyData made{
+                .reportAnomalyId = 1000 + number, .salaryBonusId = 1, .reportingMillisecond = seconds * 1000};
+            made.locationData.index = 1 + number++ % 6;
+            made.descriptionRawTextId = 100001 + 100 * made.locationData.index;
+            return made;
+        };
+        for (const int seconds : _reportSeconds) record->myReportedAnomalys.push_back(report(seconds));
+        for (const int seconds : _partnerReportSeconds) record->partnersReports.push_back(report(seconds));
+        record->reportedAnomalys = record->myReportedAnomalys;
+        std::ranges::copy(record->partnersReports, std::back_inserter(record->reportedAnomalys));
+        for (const std::string& missed : _missed) record->unresolvedAnomalys.push_back({missed, "CAM1 <190001>"});
+        return record;
+    }
+
+    Ref<Text> _label;
+    bool _isSuccess = false;
+    float _gameTime = 0;
+    int _falseReportCount = 0;
+    std::vector<int> _reportSeconds;
+    std::vector<int> _partnerReportSeconds;
+    std::string _partnerName;
+    std::string _partnerLanguage;
+    std::vector<std::string> _missed;
+
+    ORVALE_FIELDS(RehearsalCoopShiftEntry, SceneEntryBase, _label, _isSuccess, _gameTime, _falseReportCount,
+                  _reportSeconds, _partnerReportSeconds, _partnerName, _partnerLanguage, _missed)
+};
+
 /// Starts a solo shift as the home would, whether or not the player has earned that site and level.
 class RehearsalHomeEntry : public SceneEntryBase {
     Task<> StartEntryAsync() override {
@@ -124,7 +212,7 @@ class RehearsalHomeEntry : public SceneEntryBase {
 
 void RegisterRehearsalEntries() {
     ComponentRegistry::Add<RehearsalPopup, RehearsalPorchEntry, RehearsalHallEntry, RehearsalShiftEntry,
-                           RehearsalHomeEntry>();
+                           RehearsalCoopShiftEntry, RehearsalHomeEntry>();
 }
 
 }  // namespace orvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ struct AnomalyData {
     int occurrenceMillisecond = 0;
     int reportingMillisecond = 0;
 
-    int MillisecondToReport() const { return reportingMillisecond - occurrenceMillisecond; }
+    /// Saturates: a partner's times may be anything.
+    int MillisecondToReport() const {
+        const int64_t milliseconds = int64_t{reportingMillisecond} - occurrenceMillisecond;
+        return static_cast<int>(std::clamp<int64_t>(milliseconds, INT32_MIN, INT32_MAX));
+    }
     std::string DescriptionRawText() const;
     bool IsExistsDummyObject() const { return !dummyObjectList.empty(); }
 
