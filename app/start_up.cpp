@@ -11,6 +11,7 @@
 #include "framework/core/log/custom_logger.h"
 #include "game/accounts/providers/login_installers.h"
 #include "game/coop/lobby/multi_p2p_manager_tracking.h"
+#include "game/debug/debug_options.h"
 #include "game/frontend/web/android_server_trust.h"
 
 namespace orvale {
@@ -26,6 +27,7 @@ void BeforeFirstScene() {
 void AfterFirstScene() {
     AppLifecycleManager::RegisterQuitHandler();
     CustomLogger::InitializeLogger();
+    DebugOptions::OnStartup();
 }
 
 }  // namespace

@@ -15,4 +15,4 @@ pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
     sdl2 glesv2
     freetype2 harfbuzz fontconfig icu-uc icu-i18n
     openal libavcodec libavformat libavutil libswresample libswscale libwebp libpng
-    libcurl)
+    libcurl imgui)

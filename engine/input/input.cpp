@@ -13,20 +13,45 @@ std::optional<Touch> Input::FirstTouch() const {
     return Touch{_position, _frame.movement == Vector2(0) ? TouchPhase::Stationary : TouchPhase::Moved};
 }
 
+void Input::Claim(bool pointer, bool keys) {
+    const auto hide = [](auto& switches) {
+        for (Switch& held : switches) held.isHidden |= held.isDown || held.hasChanged;
+    };
+    if (pointer) hide(_buttons);
+    if (keys) hide(_keys);
+    _isPointerClaimed |= pointer;
+    _areKeysClaimed |= keys;
+}
+
+bool Input::IsDownBeneathClaim(PointerButton button) const {
+    const auto index = static_cast<size_t>(button);
+    return index < _buttons.size() && _buttons[index].isDown;
+}
+
+bool Input::IsDownBeneathClaim(Key key) const {
+    const auto index = static_cast<size_t>(key);
+    return index < _keys.size() && _keys[index].isDown;
+}
+
 Input::Switch Input::StateOf(PointerButton button) const {
     const auto index = static_cast<size_t>(button);
-    return index < _buttons.size() ? _buttons[index] : Switch();
+    return index < _buttons.size() && !_buttons[index].isHidden ? _buttons[index] : Switch();
 }
 
 Input::Switch Input::StateOf(Key key) const {
     const auto index = static_cast<size_t>(key);
-    return index < _keys.size() ? _keys[index] : Switch();
+    return index < _keys.size() && !_keys[index].isHidden ? _keys[index] : Switch();
 }
 
 void Input::BeginFrame() {
     _frame = {};
-    for (Switch& button : _buttons) button.hasChanged = false;
-    for (Switch& key : _keys) key.hasChanged = false;
+    _isPointerClaimed = _areKeysClaimed = false;
+    const auto begin = [](Switch& held) {
+        held.hasChanged = false;
+        held.isHidden &= held.isDown;
+    };
+    std::ranges::for_each(_buttons, begin);
+    std::ranges::for_each(_keys, begin);
 
     const auto take = [this](const auto& event) { return Take(event); };
     while (!_queue.empty() && std::visit(take, _queue.front())) _queue.pop_front();
@@ -54,7 +79,8 @@ bool Input::Take(const ButtonChanged& event) {
     const bool endsDrag = !event.isDown && _frame.movement != Vector2(0);
     if (button.hasChanged || endsDrag) return false;
 
-    button = {.isDown = event.isDown, .hasChanged = true};
+    button.isDown = event.isDown;
+    button.hasChanged = true;
     _frame.hasButtonChanged = true;
     return true;
 }
@@ -68,7 +94,8 @@ bool Input::Take(const KeyChanged& event) {
     Switch& key = _keys.at(static_cast<size_t>(event.key));
     if (key.isDown != event.isDown) {
         if (key.hasChanged) return false;
-        key = {.isDown = event.isDown, .hasChanged = true};
+        key.isDown = event.isDown;
+        key.hasChanged = true;
     }
     if (event.isDown) _frame.typing.push_back(KeyStroke{event.key, IsDown(Key::Shift), IsDown(Key::Control)});
     return true;

@@ -45,11 +45,11 @@ public:
 
     /// The last known place, which lies off the logical screen over the letterbox bars.
     Vector2 PointerPosition() const { return _position; }
-    Vector2 PointerDelta() const { return _frame.movement; }
+    Vector2 PointerDelta() const { return _isPointerClaimed ? Vector2(0) : _frame.movement; }
 
     /// Whether anything hovers or touches: false until the first move, and after the pointer has left.
-    bool HasPointer() const { return _hasPointer; }
-    Vector2 Wheel() const { return _frame.wheel; }
+    bool HasPointer() const { return _hasPointer && !_isPointerClaimed; }
+    Vector2 Wheel() const { return _isPointerClaimed ? Vector2(0) : _frame.wheel; }
 
     /// The first finger, which the left mouse button also is. Present from its press through the frame of its release.
     std::optional<Touch> FirstTouch() const;
@@ -64,8 +64,17 @@ public:
     bool WentUp(Key key) const { return StateOf(key).WentUp(); }
 
     /// This frame's text and key strokes in the order they were made, for a field being edited.
-    const std::vector<Typed>& Typing() const { return _frame.typing; }
-    const std::string& Composition() const { return _composition; }
+    const std::vector<Typed>& Typing() const { return _areKeysClaimed ? _noTyping : _frame.typing; }
+    const std::string& Composition() const { return _areKeysClaimed ? _noComposition : _composition; }
+
+    /// Whether it is down even while a claim hides it: for the one who claimed it.
+    bool IsDownBeneathClaim(PointerButton button) const;
+    bool IsDownBeneathClaim(Key key) const;
+
+    /// Hides the pointer (its buttons, touch, wheel and movement), or the keys and typing, from all who read them later
+    /// in this frame: for a window over the game that takes them. A button or key that is down meanwhile stays hidden
+    /// until it is released, so no one sees half a press.
+    void Claim(bool pointer, bool keys);
 
     /// Where the field being edited is on the screen, or none. While there is one, the window turns on the input
     /// method or the on-screen keyboard.
@@ -75,6 +84,7 @@ private:
     struct Switch {
         bool isDown = false;
         bool hasChanged = false;
+        bool isHidden = false;
 
         bool WentDown() const { return hasChanged && isDown; }
         bool WentUp() const { return hasChanged && !isDown; }
@@ -107,6 +117,10 @@ private:
     std::array<Switch, 3> _buttons;
     std::array<Switch, static_cast<size_t>(Key::Count)> _keys;
     std::string _composition;
+    bool _isPointerClaimed = false;
+    bool _areKeysClaimed = false;
+    const std::vector<Typed> _noTyping;
+    const std::string _noComposition;
     ScopedSubscription _phase;
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -122,6 +123,12 @@ void DrawOverlay(DrawList& list) {
         }
     }
     DrawInOrder(std::move(queue), DrawList::ScreenSpace(), list);
+    list.SetSpace(DrawList::ScreenSpace());
+    Log::Guard([&] { OnDrawOverOverlay().Raise(list); });
+}
+
+Event<DrawList&>& OnDrawOverOverlay() {
+    return Service<Event<DrawList&>>();
 }
 
 }  // namespace orvale

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -71,7 +72,10 @@ private:
     Vector2 PixelSize() const;
 };
 
-/// Adds the drawables of `DrawSpace::Overlay`, in order.
+/// Adds the drawables of `DrawSpace::Overlay`, in order, and then what `OnDrawOverOverlay` adds.
 void DrawOverlay(DrawList& list);
+
+/// For what is drawn over everything but is in no scene, such as a developer's panel. Its list is in screen points.
+Event<DrawList&>& OnDrawOverOverlay();
 
 }  // namespace orvale

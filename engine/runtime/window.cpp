@@ -99,6 +99,7 @@ Window::Window(const Settings& settings) : _native(std::make_unique<Native>()) {
 Window::~Window() = default;
 
 void Window::HandleEvents() {
+    Screen::Instance().surfaceSize = PixelSize();
     FollowTextInputArea(_native->window);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         PostDeviceEvent(event, _native->window);

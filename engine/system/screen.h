@@ -30,6 +30,9 @@ struct Screen {
     Rect safeArea{0, 0, Width, Height};
     DisplayMode display{Width, Height, 60};
 
+    /// The pixels of what the picture is drawn into, before letterboxing.
+    Vector2Int surfaceSize{Width, Height};
+
     /// 0 when unknown.
     float dpi = 0;
     Orientation orientation = Orientation::LandscapeLeft;

@@ -23,6 +23,7 @@ public:
     /// waits for it, and tries for itself if that load fails.
     Task<> LoadMasters();
     bool IsLoading() const { return _isLoading; }
+    bool IsLoaded() const { return _isInitialize; }
 
     /// These are empty until they have loaded.
     const orvale::StageListMaster& StageListMaster() const { return *_stageList; }

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/quit_signals.h"
+#include "engine/system/screen.h"
 #include "tests/driver/look.h"
 #include "tests/driver/picture_point.h"
 
@@ -76,6 +77,7 @@ const Driver::Command Driver::Commands[] = {
 Driver::Driver(const DriverOptions& options) : _pictureSize(options.windowSize.value_or(UsualPictureSize)) {
     if (!options.isRealTime) Provide<Clock>(_steppedClock = std::make_shared<SteppedClock>());
     if (options.seed) Random::Seed(*options.seed);
+    Screen::Instance().surfaceSize = _pictureSize;
     Wire(options);
 
     const Task<> start = StartGame(_runtime, options.firstScene);

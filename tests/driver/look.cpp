@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/panel/debug_panel.h"
 #include "engine/scene/collider_2d.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
@@ -59,6 +60,25 @@ void AddUi(Json& reply) {
     }
 }
 
+/// The developers' panel lies over everything else, so what it shows comes last.
+void AddPanel(Json& reply) {
+    const DebugPanel* panel = FindService<DebugPanel>();
+    if (!panel || !panel->IsOpen()) return;
+    for (const DebugPanel::ShownItem& item : panel->ShownItems()) {
+        reply["texts"].push_back({{"text", item.text},
+                                  {"rect", Describe(item.rect)},
+                                  {"overflows", false},
+                                  {"missingGlyphs", item.missingGlyphs}});
+        if (!item.isControl) continue;
+        const Vector2 point = ToPicture(item.rect.Center());
+        reply["buttons"].push_back({{"name", "DebugPanel"},
+                                    {"text", item.text},
+                                    {"x", Tidy(point.x)},
+                                    {"y", Tidy(point.y)},
+                                    {"enabled", item.isEnabled}});
+    }
+}
+
 /// Only one on the camera shown has a place in the picture.
 Json Describe(const AnomalyData& anomaly, int shownCamera) {
     Json entry = {{"id", anomaly.anomalyId},
@@ -92,6 +112,7 @@ void Look(Json& reply) {
     reply["scene"] = World::Instance().MainScene()->name;
     AddPopups(reply);
     AddUi(reply);
+    AddPanel(reply);
     AddShift(reply);
 }
 

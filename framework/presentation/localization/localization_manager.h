@@ -36,6 +36,7 @@ public:
     /// Loads the table and sets the first language; later calls only wait for that. When the load fails, it fails for
     /// all who wait, and the next call tries again.
     Task<> SetupAsync(LanguageType type = LanguageType::Ja);
+    bool IsLoaded() const { return _master != nullptr; }
 
     /// Raises `OnLanguageChanged` and then `OnFontChanged`, even for the language that is already set.
     void SetLanguage(LanguageType languageType);
