@@ -99,6 +99,8 @@ TEST_F(DebugOptionsTest, SetUpCompletesWithoutTheSoundSettings) {
     WriteContent("Assets/Settings/AudioSettings.asset", "damaged");
     Await(DebugOptionsStatic::Instance().SetupAsync());
     EXPECT_TRUE(DebugOptionsStatic::Instance().SetupAsync().IsDone());
+    EXPECT_TRUE(DebugOptionsStatic::Instance().SeAudioDatas.empty() &&
+                DebugOptionsStatic::Instance().SeAmbAccessKeys.empty());
     EXPECT_EQ(log.Count("the sound test has no sounds"), 1);
 }
 
