@@ -4,6 +4,7 @@
 #include "game/coop/add_ons/cooperative_report_listener.h"
 #include "game/coop/add_ons/multi_lock_anomaly_listener.h"
 #include "game/coop/hud/multi_ui_controller.h"
+#include "game/coop/ingame/multi_in_game_scene_entry.h"
 #include "game/coop/lobby/multi_p2p_manager_tracking.h"
 #include "game/coop/lobby_ui/eos_lobby_room_ui_controller.h"
 #include "game/coop/lobby_ui/lobby_form_popups.h"
@@ -21,6 +22,7 @@ void RegisterCoopComponents() {
                            PeerCursorController, PeerReportController, PeerReportMaskController,
                            CooperativeReportGaugeController, MultiLockOverlayController>();
     ComponentRegistry::Add<MultiP2PManagerTracking>();
+    ComponentRegistry::Add<MultiInGameSceneEntry>();
     ComponentRegistry::Add<EosCreateLobbyUIController, EosCreateLobbyPopupController, EosJoinLobbyUIController,
                            EosJoinLobbyPopupController>();
     ComponentRegistry::Add<EosLobbyRoomUIController, MultiLobbyParticipateUserData, EosLobbyKickPopupController,

@@ -177,21 +177,22 @@ void ShiftSceneEntry::SwipeChangeCamera() {
     if (_isSwipeDetected) InGameUIManager::Instance()->CameraSwipeChange(MatchesAny(direction, {SwipeDirection::Left}));
 }
 
-void ShiftSceneEntry::CheckReportingCandidates() {
+bool ShiftSceneEntry::CheckReportingCandidates() {
     const Ref<ClickEventManager> clicks = ClickEventManager::Instance();
     const Ref<AnomalyManager> registry = AnomalyManager::Instance();
     if (!clicks->IsClick(PointerButton::Left)) {
         // Not only in the frame of the release, which may have passed while the game was paused.
         InGameUIManager::Instance()->SetCameraLocked(RestingFingerTag, false);
         registry->ResetReportingCandidates();
-        return;
+        return false;
     }
-    if (clicks->IsTapLock() || clicks->IsHoldLock()) return;
-    if (registry->IsAnyReportingCandidate() || GUIHelper::IsUIInteractionActive()) return;
+    if (clicks->IsTapLock() || clicks->IsHoldLock()) return false;
+    if (registry->IsAnyReportingCandidate() || GUIHelper::IsUIInteractionActive()) return false;
 
     InGameUIManager::Instance()->SetCameraLocked(RestingFingerTag, true);
     registry->UpdateReportingCandidates(clicks->GetHoldStartWorldPosition2D(), _hitRadius,
                                         _cameraViewController->LocationIndex(), AnomalyLayerMask());
+    return true;
 }
 
 bool ShiftSceneEntry::HasShiftRunOut() const {

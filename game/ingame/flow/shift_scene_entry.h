@@ -32,7 +32,8 @@ protected:
     void ShowOpeningTip();
     void ShowLaterTips();
     void SwipeChangeCamera();
-    void CheckReportingCandidates();
+    /// True when a press has just found what lies under it.
+    bool CheckReportingCandidates();
 
     /// The night is over, or it has been lost.
     bool HasShiftRunOut() const;
@@ -50,6 +51,12 @@ protected:
 
     static uint32_t AnomalyLayerMask();
 
+    /// The stage that was chosen, or a developer's own when none was.
+    virtual InGameSceneData TakeHandOver() const;
+
+    const InGameSceneData& ShiftData() const { return _inGameSceneData; }
+    int EndAnomalyCountThreshold() const { return _endAnomalyCountThreshold; }
+
     Ref<CameraViewController> _cameraViewController;
     Ref<CameraShake> _cameraShake;
     Ref<InGameAmbienceSoundController> _inGameAmbienceSoundController;
@@ -62,7 +69,6 @@ protected:
 
 private:
     Task<> PrepareClockAsync();
-    InGameSceneData TakeHandOver() const;
     Task<> LoadSiteAsync();
 
     Ref<SceneObject> _sceneLockObject;

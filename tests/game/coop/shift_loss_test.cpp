@@ -1,0 +1,119 @@
+#include "framework/core/input/click_event_manager.h"
+#include "framework/core/scenes/scene_manager.h"
+#include "framework/p2p/eos_p2p_manager.h"
+#include "game/anomaly/context/shift_time.h"
+#include "game/coop/ingame/multi_in_game_scene_entry.h"
+#include "game/coop/packets/anomaly_packets.h"
+#include "game/coop/packets/player_packets.h"
+#include "game/coop/sync/multi_anomaly_sync.h"
+#include "game/effects/notice/notice_manager.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
+#include "tests/game/coop/coop_shift_test.h"
+
+namespace orvale {
+namespace {
+
+using Entry = MultiInGameSceneEntry;
+
+/// Past the first seconds of play, in which a lost connection is not believed.
+constexpr float PastStartGrace = 6;
+
+bool IsAnyNoticeShown() {
+    return NoticeManager::Instance()->IsAnyShowing();
+}
+
+TEST_F(CoopShiftTest, ASilentHostIsWaitedForUnderThePopupEachTimeAndAskedForItsState) {
+    EnterAsGuest();
+    stateToAnswer.ElapsedRealMilliseconds = 42'000;
+    stateToAnswer.CanUsePowerCount = 2;
+    RunFor(2);
+    // Once at the start, for what the host may have drawn before this side could hear it.
+    EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), 1u);
+
+    for (int loss = 1; loss <= 2; ++loss) {
+        isAlive = false;
+        ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::ReconnectingPopupKey); })) << loss;
+        EXPECT_TRUE(IsAnyNoticeShown()) << loss;
+        const size_t cursorsSent = Received<MultiCursorPositionPacket>().size();
+        RunFor(1);
+        EXPECT_GT(Received<MultiCursorPositionPacket>().size(), cursorsSent) << "silent under the popup";
+
+        isAlive = true;
+        ASSERT_TRUE(RunUntil([] { return !IsOpen(Entry::ReconnectingPopupKey); })) << loss;
+        RunFor(1);
+        EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), 1u + loss);
+        EXPECT_NEAR(ShiftTime::RealNow(), 42'000, 1'500);
+        EXPECT_EQ(InGameUIManager::Instance()->CanUsePowerCount(), 2);
+        RunFor(12);
+    }
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    isAlive = false;
+    partner.Peers().CloseConnections("GAME_P2P");
+    ASSERT_TRUE(RunUntil(&IsAnyNoticeShown));
+    RunFor(10);
+    EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
+    ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::LobbyDissolvedPopupKey); }));
+
+    PopupManager::Instance()->HidePopup(std::string_view(Entry::LobbyDissolvedPopupKey));
+    ASSERT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));
+    EXPECT_FALSE(EOSLobbyManager::Instance()->IsInLobby());
+    EXPECT_FALSE(MultiAnomalySync::Instance());
+    EXPECT_EQ(log.Count("破棄完了"), 5);
+}
+
+TEST_F(CoopShiftTest, ADropThatMendsWithinHalfASecondIsNoLoss) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    EOSP2PManager::Instance()->Events().RaisePeerDisconnected(partnerId);
+    RunFor(20);
+    EXPECT_EQ(log.Count("ゲスト切れ（ホスト）"), 0);
+    EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(CoopShiftTest, AReportAwaitingALostHostIsGivenUpWithTheHost) {
+    EnterAsGuest();
+    RunFor(PastStartGrace);
+    Press({960, 540});
+    ASSERT_TRUE(RunUntil([this] { return !Received<MultiReportRequestPacket>().empty(); }));
+    Release();
+    const auto clicks = ClickEventManager::Instance();
+    EXPECT_TRUE(clicks->IsTapLock());
+
+    isAlive = false;
+    partner.Peers().CloseConnections("GAME_P2P");
+    RunFor(2);
+    EXPECT_EQ(log.Count("報告リクエストがキャンセルされた"), 1);
+    EXPECT_FALSE(clicks->IsTapLock());
+}
+
+TEST_F(CoopShiftTest, ThePartnersPauseHoldsTheShiftButNotTheLink) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    MultiPausePacket open;
+    open.IsOpen = true;
+    PartnerSends(open);
+    RunFor(1);
+    ASSERT_TRUE(InGameUIManager::Instance()->IsPauseMenuOpen());
+
+    const size_t snapshots = Received<MultiHostSnapshotPacket>().size();
+    const size_t cursors = Received<MultiCursorPositionPacket>().size();
+    RunFor(20);
+    EXPECT_EQ(Received<MultiHostSnapshotPacket>().size(), snapshots) << "the shift stands still";
+    EXPECT_GT(Received<MultiCursorPositionPacket>().size(), cursors) << "the partner still hears from us";
+    EXPECT_TRUE(Received<MultiPausePacket>().empty()) << "nothing is echoed";
+    EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
+
+    PartnerSends(MultiPausePacket());
+    RunFor(4);
+    EXPECT_FALSE(InGameUIManager::Instance()->IsPauseMenuOpen());
+    EXPECT_GT(Received<MultiHostSnapshotPacket>().size(), snapshots);
+}
+
+}  // namespace
+}  // namespace orvale
