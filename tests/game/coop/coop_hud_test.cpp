@@ -3,21 +3,25 @@
 #include "engine/time/phase.h"
 #include "engine/time/time.h"
 #include "framework/core/input/key_event_manager.h"
+#include "framework/presentation/localization/localization_manager.h"
 
 namespace orvale {
 
-CoopHudTest::CoopHudTest(bool withSite, AnomalyDisplayType assigned) {
+CoopHudTest::CoopHudTest(bool withSite, AnomalyDisplayType assigned, LanguageType language) {
     if (withSite) {
         Enter();
     } else {
         Watch();
     }
+    LocalizationManager::Instance().SetLanguage(language);
+    Look(1);
     KeyEventManager::Instance()->Setup();
-    const auto root = Spawn(R"({"components": {"Canvas": {}}, "children": [
-        {"mould": "Assets/Mould/InGame/CoopHud.mould"},
-        {"mould": "Assets/Mould/Kit/Notices.mould"}]})");
-    ui = root->Find("Hud")->GetComponent<InGameUIManager>();
-    coop = root->Find("Hud")->GetComponent<MultiUIController>();
+    // Where the co-op scene puts it: on the camera rig's screen.
+    const auto hud =
+        Spawn(R"({"mould": "Assets/Mould/InGame/CoopHud.mould"})", view->Owner()->Parent()->Find("Screen"));
+    Spawn(R"({"mould": "Assets/Mould/Kit/Notices.mould"})");
+    ui = hud->GetComponent<InGameUIManager>();
+    coop = hud->GetComponent<MultiUIController>();
     Await(ui->SetupAsync(0, view, FindComponent<CameraShake>()));
     FindComponent<PowerController>()->Setup(3);
     ui->SetAssignedDisplayType(assigned);

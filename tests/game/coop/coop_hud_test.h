@@ -11,7 +11,8 @@ namespace orvale {
 class CoopHudTest : public SiteTest {
 protected:
     /// `withSite` loads the rooms too, for a picture.
-    explicit CoopHudTest(bool withSite = false, AnomalyDisplayType assigned = AnomalyDisplayType::Infrared);
+    explicit CoopHudTest(bool withSite = false, AnomalyDisplayType assigned = AnomalyDisplayType::Infrared,
+                         LanguageType language = LanguageType::En);
 
     bool Shows(std::string_view path) const { return Find(path)->IsActiveInHierarchy(); }
     Ref<SceneObject> Find(std::string_view path) const;
