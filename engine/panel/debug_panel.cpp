@@ -82,7 +82,7 @@ void ApplyStyle() {
         const Color color = *Color::Parse(hex);
         style.Colors[slot] = {color.r, color.g, color.b, color.a};
     };
-    set(ImGuiCol_WindowBg, "#0B100EFA");
+    set(ImGuiCol_WindowBg, "#0B100EFF");
     set(ImGuiCol_Border, "#3C5A48");
     set(ImGuiCol_TitleBg, "#14241C");
     set(ImGuiCol_TitleBgActive, "#1E3A2C");

@@ -68,6 +68,25 @@ class DebugPanel(Scenario):
         game.wait(0.5)
         game.shot("debug-panel-shift")
 
+        # A hold on the panel over the room is no report.
+        game.hold(0.3, 0.5, 1.5)
+        game.wait(3)
+        self.assertIn("POWER USED 0/5", game.texts())
+
+        # Dragging its scroll bar brings up the rest; the language's own name shows in its own script.
+        game.drag((0.477, 0.12), (0.477, 0.99), steps=6)
+        game.wait(0.3)
+        language = next(b for b in game.look()["buttons"] if b["name"] == "DebugPanel" and b["text"] == "0")
+        game.tap(language["x"], language["y"])
+        game.key("End")
+        game.key("Backspace")
+        game.type("5")
+        game.wait(0.3)
+        self.assertIn("แบบไทย", game.texts())
+        flawed = [text["text"] for text in game.look()["texts"] if text["missingGlyphs"]]
+        self.assertEqual(flawed, [])
+        game.shot("debug-panel-lower")
+
 
 if __name__ == "__main__":
     main()

@@ -23,9 +23,7 @@ DebugOptions& Started() {
 
 class DeveloperOptionsTest : public GameTest {
 protected:
-    DeveloperOptionsTest() {
-        Spawn(R"({"name": "Resolver", "components": {"RuntimeEnvironmentResolver": {}}})");
-    }
+    DeveloperOptionsTest() { Spawn(R"({"name": "Resolver", "components": {"RuntimeEnvironmentResolver": {}}})"); }
 
     static void BeDeveloper(bool isDeveloper = true) { RuntimeEnvironmentResolver::Instance()->SetDev(isDeveloper); }
 
