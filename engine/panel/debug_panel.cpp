@@ -152,10 +152,14 @@ public:
         for (const auto& [mesh, clip] : _meshes) list.Add(mesh, Matrix(1), {.texture = _texture, .clip = clip});
     }
 
+    /// Values are read afresh when the window next opens, for what the game changed meanwhile goes unannounced.
     void Clear() {
         _meshes.clear();
         shown.clear();
         FollowTextInput(false);
+        for (auto& [category, lines] : _categories) {
+            for (Line& line : lines) line.isStale = true;
+        }
     }
 
     std::vector<ShownItem> shown;

@@ -100,6 +100,13 @@ TEST_F(DebugPanelTest, ReadsAValueAgainOnlyWhenItsNameIsRaised) {
     counter->PropertyChanged.Raise("Count");
     Step();
     EXPECT_EQ(panel.ShownItems().back().text, "7");
+
+    // Whatever changed while it was closed shows when it opens again.
+    PressKey(Key::F12);
+    counter->shownCount = 8;
+    PressKey(Key::F12);
+    Step();
+    EXPECT_EQ(panel.ShownItems().back().text, "8");
 }
 
 TEST_F(DebugPanelTest, AHoldThatBeganOnThePanelStaysHiddenAfterItCloses) {
