@@ -194,15 +194,21 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
                   _reportSeconds, _partnerReportSeconds, _partnerName, _partnerLanguage, _missed)
 };
 
-/// Starts a solo shift as the home would, whether or not the player has earned that site and level.
+/// Starts a shift as the home would, whether or not the player has earned that site and level; the co-op level is played
+/// with a partner, or without one outside a lobby.
 class RehearsalHomeEntry : public SceneEntryBase {
     Task<> StartEntryAsync() override {
         co_await SceneSetup::SetupAsync();
+        const bool isCoop = _level == CoopLevel;
         const auto record = std::make_shared<InGameSceneData>();
-        record->SetData(InGameMode::Solo, _groupId, _level, "",
+        record->SetData(isCoop ? InGameMode::Multi : InGameMode::Solo, _groupId, _level, "",
                         MasterManager::Instance().StageListMaster().GetStageByStageId(_groupId, _level));
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::InGameScene, record);
+        co_await SceneManager::Instance().ChangeSceneAsync(
+            isCoop ? SceneInfo::Kind::MultiInGameScene : SceneInfo::Kind::InGameScene, record);
     }
+
+    /// That of a shift with a partner, which goes to its own scene.
+    static constexpr int64_t CoopLevel = 10;
 
     int64_t _groupId = 0;
     int64_t _level = 0;

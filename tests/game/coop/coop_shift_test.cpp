@@ -94,8 +94,9 @@ void CoopShiftTest::PlayPartner() {
             }
         }
     }
-    if (!isAlive || (_sinceCursor += Time::DeltaTime()) < CursorInterval) return;
+    if ((!isAlive && !keepsLink) || (_sinceCursor += Time::DeltaTime()) < CursorInterval) return;
     _sinceCursor = 0;
+    if (!isAlive) return PartnerSends(P2PHeartbeatPacket());
     MultiCursorPositionPacket cursor;
     cursor.NormalizedX = cursor.NormalizedY = 0.5f;
     cursor.IsVisible = true;

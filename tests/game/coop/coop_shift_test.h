@@ -50,6 +50,9 @@ protected:
     ProductUserId partnerId = server.SignIn(partner);
 
     bool isAlive = true;
+
+    /// While it is not alive: its transport still answers, as a game that hangs with its connection up.
+    bool keepsLink = false;
     MultiGameStateResponsePacket stateToAnswer;
     std::vector<std::unique_ptr<P2PPacket>> received;
 

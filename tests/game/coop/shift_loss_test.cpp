@@ -1,5 +1,6 @@
 #include "framework/core/input/click_event_manager.h"
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/core/state/game_manager.h"
 #include "framework/p2p/eos_p2p_manager.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
@@ -23,6 +24,7 @@ bool IsAnyNoticeShown() {
 }
 
 TEST_F(CoopShiftTest, ASilentHostIsWaitedForUnderThePopupEachTimeAndAskedForItsState) {
+    keepsLink = true;
     EnterAsGuest();
     stateToAnswer.ElapsedRealMilliseconds = 42'000;
     stateToAnswer.CanUsePowerCount = 2;
@@ -34,6 +36,8 @@ TEST_F(CoopShiftTest, ASilentHostIsWaitedForUnderThePopupEachTimeAndAskedForItsS
         isAlive = false;
         ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::ReconnectingPopupKey); })) << loss;
         EXPECT_TRUE(IsAnyNoticeShown()) << loss;
+        RunFor(0.5f);
+        ASSERT_TRUE(GameManager::Instance().IsPause()) << "the popup holds the shift";
         const size_t cursorsSent = Received<MultiCursorPositionPacket>().size();
         RunFor(1);
         EXPECT_GT(Received<MultiCursorPositionPacket>().size(), cursorsSent) << "silent under the popup";
