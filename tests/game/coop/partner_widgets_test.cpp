@@ -146,11 +146,21 @@ TEST_F(PartnerWidgets, TheLockOverlayTearsItsMessageOnceAndLeavesTheControlsReac
     coop->SetLockOverlayShown(true);
     EXPECT_TRUE(coop->MultiLockOverlay()->IsShowing());
     EXPECT_TRUE(Shows("View/LockOverlay/Overlay"));
-    const auto glitch = Find("View/LockOverlay/Overlay/Sign/Message")->GetComponent<TextGlitchController>();
+    const auto message = Find("View/LockOverlay/Overlay/Sign/Message");
+    const auto glitch = message->GetComponent<TextGlitchController>();
+    const auto text = message->GetComponent<Text>();
+    const auto isTorn = [&] {
+        for (int character = 0; character < text->CharacterCount(); ++character) {
+            if (text->Pose(character).offset != Vector2(0)) return true;
+        }
+        return false;
+    };
     Step(3);
     EXPECT_TRUE(glitch->IsPlaying());
+    EXPECT_TRUE(isTorn());
     RunFor(1);
     EXPECT_FALSE(glitch->IsPlaying());
+    EXPECT_FALSE(isTorn());
 
     // The locked player must still be able to call for help through it.
     Click(ScreenCentre("View/HelpButton"));
