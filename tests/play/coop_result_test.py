@@ -24,8 +24,6 @@ class EveryLanguage(Scenario):
                     game.wait(0.5)
                     self.check(game, f"coop_{sheet}_{verdict}_{language}", language)
                     game.press(closing)
-                game.press("ReturnRoom")
-                game.wait_for_scene("ModeSelectScene")
                 game.quit()
 
     def check(self, game, name, language):

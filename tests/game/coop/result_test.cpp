@@ -294,6 +294,15 @@ TEST_F(MultiResultScene, ALostLobbyIsExplainedAndLeadsToTheModeSelect) {
     }
 }
 
+TEST_F(MultiResultScene, AHostThatLosesItsConnectionIsToldWhy) {
+    Host();
+    Enter();
+    server.Cut(local);
+    EXPECT_TRUE(RunUntil([] { return Shows(LocalizationManager::Instance().GetText(35016_text)); }));
+    PressButton("Confirm");
+    EXPECT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));
+}
+
 TEST_F(MultiResultScene, AHostLeftAloneIsTold) {
     Host();
     Enter();
