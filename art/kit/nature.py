@@ -7,7 +7,7 @@ import numpy as np
 from . import materials as m
 from .geometry import Mesh, Shape, group, unit
 from .noise import chance
-from .shapes import lump, ring, strands, tube
+from .shapes import cylinder, lump, ring, strands, surface, tube
 
 
 def leaves(places, size=0.08, material=m.LEAF, flat=False, seed=0):
@@ -89,3 +89,85 @@ def bamboo(height=5.0, seed=0):
 def rock(size=(0.6, 0.5, 0.35), material=m.MOSSY_STONE, seed=0):
     """Half sunk in the ground."""
     return lump(size, material, seed, 0.2, 0.35).at(z=-size[2] * 0.2)
+
+
+@cache
+def cedar(height=14.0, radius=0.35, seed=0, material=m.NEEDLES):
+    """A tall straight conifer: a furrowed trunk bare to half its height, then sprays in drooping tiers."""
+    random = chance("cedar", seed)
+    lean = random.normal(0, 0.02, 2)
+    trunk = tube(
+        [(0, 0, -0.2), (lean[0] * height * 0.5, lean[1] * height * 0.5, height * 0.5), (*lean * height, height)],
+        (radius * 1.25, radius * 0.8, radius * 0.08),
+        m.CEDAR_BARK,
+        1,
+        16,
+        folds=0.12,
+        seed=seed,
+    )
+    parts, sprays = [trunk], []
+    for z in np.linspace(height * 0.28, height * 0.97, 11):
+        reach = (height - z) * 0.22 + 0.5
+        for heading in random.uniform(0, 2 * np.pi, 4):
+            tip = np.array([np.cos(heading) * reach, np.sin(heading) * reach, -reach * 0.25])
+            root = np.array([*(lean * z), z])
+            parts.append(tube([root, root + tip * 0.6 + (0, 0, 0.1), root + tip], 0.03, m.CEDAR_BARK, 1, 5))
+            blob = root + tip * random.uniform(0.3, 1.0, (70, 1))
+            sprays.append(blob + random.normal(0, 0.28, (70, 3)) * (1, 1, 0.35))
+    parts.append(leaves(np.concatenate(sprays), 0.22, material, seed=seed))
+    return group(parts)
+
+
+@cache
+def pine(height=6.0, radius=0.2, seed=0):
+    """A crooked pine with flat clouds of needles at the ends of its limbs."""
+    random, parts, clouds = chance("pine", seed), [], []
+    bend = np.cumsum(random.normal(0, 0.25, (5, 3)) * (1, 1, 0), 0) + np.outer(np.linspace(0, 1, 5), (0, 0, height))
+    bend[0] = 0
+    parts.append(tube(bend, np.linspace(radius, radius * 0.3, 5), m.BARK.coloured("#4a3a2e"), 2, 12, folds=0.1))
+    for i in range(7):
+        root = bend[2 + i % 3] + (0, 0, random.uniform(-0.4, 0.3))
+        heading = random.uniform(0, 2 * np.pi)
+        reach = random.uniform(1.0, 2.2)
+        tip = root + (np.cos(heading) * reach, np.sin(heading) * reach, random.uniform(0, 0.6))
+        parts.append(tube([root, (root + tip) / 2 + (0, 0, 0.25), tip], radius * 0.3, m.BARK.coloured("#4a3a2e"), 1, 6))
+        clouds.append(tip + random.normal(0, 1, (140, 3)) * (0.5, 0.5, 0.12) + (0, 0, 0.15))
+    parts.append(leaves(np.concatenate(clouds), 0.12, m.NEEDLES.coloured("#2c3a22"), seed=seed))
+    return group(parts)
+
+
+def moss(width, depth, count=600, seed=0):
+    """Low cushions of moss over an area centred on the origin, for stone, roots and the foot of walls."""
+    random = chance("moss", seed)
+    places = random.uniform(-0.5, 0.5, (count, 3)) * (width, depth, 0) + (0, 0, 0.01)
+    return group(
+        lump((size, size * 0.8, size * 0.25), m.MOSS, (seed, i), 0.3).at(x, y, z)
+        for i, ((x, y, z), size) in enumerate(zip(places, random.uniform(0.06, 0.2, count)))
+    )
+
+
+def reeds(width, depth, count=400, height=1.1, seed=0):
+    """Stiff stems at the water's edge, centred on the origin."""
+    return grass(width, depth, count, height, m.LEAF.coloured("#4f5434"), seed)
+
+
+def pond(radii=(2.4, 1.5), seed=0, rim=m.LICHEN_STONE):
+    """Still black water a little below the origin, in a ring of stones, with lily leaves."""
+    random = chance("pond", seed)
+    angle = np.linspace(0, 2 * np.pi, 48, endpoint=False)
+    wobble = 1 + 0.08 * np.sin(angle * 3 + seed) + 0.05 * np.cos(angle * 5)
+    edge = np.stack([np.cos(angle) * radii[0], np.sin(angle) * radii[1]], 1) * wobble[:, None]
+    water = surface([np.insert(edge * s, 2, 0.03, axis=1) for s in (0.0, 1.04)], m.POND_WATER, closed=True)
+    bank = surface(
+        [np.insert(edge * s, 2, z, axis=1) for s, z in ((1.0, 0.0), (1.06, 0.04), (1.2, 0.0))], m.EARTH, closed=True
+    )
+    stones = (
+        rock((size, size * 0.8, size * 0.55), rim, (seed, i)).at(x * 1.08, y * 1.08, 0.0)
+        for i, ((x, y), size) in enumerate(zip(edge[::2], random.uniform(0.35, 0.6, 24)))
+    )
+    pads = (
+        cylinder(r, 0.004, m.LEAF.but(colour="#1f2a18", gloss=0.1)).at(x, y, 0.031)
+        for x, y, r in zip(random.uniform(-0.6, 0.6, 9) * radii[0], random.uniform(-0.6, 0.6, 9) * radii[1],
+                           random.uniform(0.08, 0.16, 9))
+    )
+    return group(water, bank, stones, pads)

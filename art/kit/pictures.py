@@ -308,3 +308,27 @@ def eye(seed=0):
     image = over(over(image, "#2b1d12", step(0.29, 0.26, np.hypot(x, y))), "#000000", step(0.15, 0.13, np.hypot(x, y)))
     image = over(image, "#ffffff", step(0.04, 0.02, np.hypot(x + 0.09, y + 0.09)))
     return np.dstack([image * step(-0.02, 0.02, lid)[..., None], step(-0.1, -0.02, lid)])
+
+
+@texture
+def drinks(seed=0, haunted=False):
+    """The lit front of a drinks machine: three rows of cans behind plastic, with their prices and buttons.
+
+    A `haunted` one sells one drink only, and each can asks for something back.
+    """
+    random = chance("drinks", seed)
+    colours = ["#b3322a", "#2a5aa8", "#e0c040", "#2a8a4a", "#e8e8e0", "#6a3a22", "#d87a28", "#1e1e22"]
+    image = over(np.ones((SIZE, SIZE, 3)) * linear("#e9efe8"), "#b9c6c4", 0.4 * _Y)
+    for row in range(3):
+        top = 40 + row * 150
+        for column in range(6):
+            left = 28 + column * 78
+            colour = "#6a1410" if haunted else colours[random.integers(len(colours))]
+            can = stencil(lambda pen, l=left, t=top: pen.rounded_rectangle((l, t, l + 58, t + 95), 10, 255))
+            band = stencil(lambda pen, l=left, t=top: pen.rectangle((l, t + 30, l + 58, t + 55), 255))
+            image = over(over(image, colour, can), colours[(column + row) % len(colours)], 0.6 * band * can)
+            tag = "かえして"[column % 4] if haunted else f"{random.integers(10, 16) * 10}"
+            price = stencil(lambda pen, l=left, t=top: pen.text((l + 29, t + 115), tag, 255, font(22), anchor="mm"))
+            button = stencil(lambda pen, l=left, t=top: pen.rectangle((l + 18, t + 127, l + 40, t + 137), 255))
+            image = over(over(image, "#202020", price), "#d83020", button)
+    return over(image, "#ffffff", 0.12 * step(0.3, 0.0, np.abs(_X - 0.2 - 0.6 * _Y)))
