@@ -194,8 +194,8 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
                   _reportSeconds, _partnerReportSeconds, _partnerName, _partnerLanguage, _missed)
 };
 
-/// Starts a shift as the home would, whether or not the player has earned that site and level; the co-op level is played
-/// with a partner, or without one outside a lobby.
+/// Starts a shift as the home would, whether or not the player has earned that site and level; the co-op level is
+/// played with a partner, or without one outside a lobby.
 class RehearsalHomeEntry : public SceneEntryBase {
     Task<> StartEntryAsync() override {
         co_await SceneSetup::SetupAsync();

@@ -64,7 +64,7 @@ void MultiInGameSceneEntry::KeepLinkAlive(float deltaTime) {
 
 void MultiInGameSceneEntry::PlayFrame(float deltaTime) {
     ShowOpeningTip();
-    if (!std::exchange(_hasRequestedInitialState, true) && !IsLocalHost() && !ShiftData().IsReconnection)
+    if (!std::exchange(_hasRequestedInitialState, true) && IsGuestInLobby() && !ShiftData().IsReconnection)
         RequestInitialStateAsync().Forget();
     _cameraShake->UpdateShakePosition();
     if (!_multAnomalySync || (IsLocalHost() && _multAnomalySync->IsHostSelectionReady()))

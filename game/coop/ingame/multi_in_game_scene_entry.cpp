@@ -143,6 +143,11 @@ bool MultiInGameSceneEntry::IsLocalHost() const {
     return lobby && lobby->IsOwner();
 }
 
+bool MultiInGameSceneEntry::IsGuestInLobby() {
+    const auto lobby = EOSLobbyManager::Instance();
+    return lobby && lobby->IsInLobby() && !lobby->IsOwner() && EOSP2PManager::Instance();
+}
+
 bool MultiInGameSceneEntry::IsAnyPeerConnected() {
     const auto p2p = EOSP2PManager::Instance();
     return p2p && !p2p->GetConnectedPeers().empty();

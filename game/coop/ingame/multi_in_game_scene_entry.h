@@ -146,6 +146,7 @@ private:
 
     bool IsPlaying() const;
     bool IsLocalHost() const;
+    static bool IsGuestInLobby();
     static bool IsAnyPeerConnected();
 
     std::shared_ptr<MultiAnomalySync> _multAnomalySync;

@@ -53,6 +53,23 @@ TEST_F(CoopShiftTest, ASilentHostIsWaitedForUnderThePopupEachTimeAndAskedForItsS
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(CoopShiftTest, AGuestWhoComesBackAsksForTheStateOnceAndBelievesNoLossAtFirst) {
+    InGameSceneData record;
+    record.SetData(InGameMode::Multi, Farmhouse, 10, "", nullptr);
+    record.IsReconnection = true;
+    EnterAsGuest(record);
+    RunFor(PastStartGrace);
+    EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), 1u);
+
+    EOSP2PManager::Instance()->Events().RaisePeerDisconnected(partnerId);
+    EOSLobbyManager::Instance()->Events().RaiseLobbyLeft(LobbyLeftReason::HostDisconnected);
+    RunFor(1);
+    EXPECT_EQ(log.Count("再接続ガード中のP2P切断を無視"), 1);
+    EXPECT_EQ(log.Count("再接続ガード中のOnLobbyLeft通知を無視"), 1);
+    EXPECT_FALSE(IsOpen(Entry::ReconnectingPopupKey));
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
     EnterAsHost();
     RunFor(PastStartGrace);
