@@ -131,11 +131,11 @@ TEST_F(CoopHudRoot, APartnerWhoIsLostLeavesNoMarkBehind) {
     coop->ShowJointGauge({0.5f, 0.5f}, 1);
     coop->ActivateReportMask(1, 1.5f);
     Step(3);
-    ASSERT_TRUE(Shows("PointerView/PeerReport/PeerGauge/Fill"));
+    ASSERT_TRUE(Shows("PointerView/PeerReport/PeerGauge/GaugeFill"));
 
     coop->OnPeerDisconnectedUI();
     Step();
-    for (const char* mark : {"PointerView/PeerCursor/Pointer", "PointerView/PeerReport/PeerGauge/Fill",
+    for (const char* mark : {"PointerView/PeerCursor/Pointer", "PointerView/PeerReport/PeerGauge/GaugeFill",
                              "PointerView/PeerReport/PeerMarker", "View/PeerMask/Mask",
                              "PointerView/JointGauge/Pair/Host", "PointerView/JointGauge/Pair/Guest"}) {
         EXPECT_FALSE(Shows(mark)) << mark;

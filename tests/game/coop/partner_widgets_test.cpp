@@ -22,11 +22,11 @@ struct PartnerWidgets : CoopHudTest {
 TEST_F(PartnerWidgets, APartnersHoldShowsOnlyOnItsCameraAtItsPointUntilItGoesStale) {
     PartnerHolds(0.4f, 2);
     Step(5);
-    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/Fill"));
+    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/GaugeFill"));
 
     Look(2);
     Step(30);
-    ASSERT_TRUE(Shows("PointerView/PeerReport/PeerGauge/Fill"));
+    ASSERT_TRUE(Shows("PointerView/PeerReport/PeerGauge/GaugeFill"));
     EXPECT_NEAR(report()->Progress(), 0.4f, 0.01f);
     // One unit right of the room's middle and one below is 100 pixels each way from the screen's centre.
     const Vector2 centre = ScreenCentre("PointerView/PeerReport/PeerGauge");
@@ -34,14 +34,14 @@ TEST_F(PartnerWidgets, APartnersHoldShowsOnlyOnItsCameraAtItsPointUntilItGoesSta
     EXPECT_NEAR(centre.y, 440, 1);
 
     RunFor(3.5f);
-    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/Fill"));
+    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/GaugeFill"));
     EXPECT_EQ(report()->State(), State::StateNone);
 }
 
 TEST_F(PartnerWidgets, AReportBeingJudgedMarksItsPointAndAlsoGoesAfterFourSilentSeconds) {
     PeerPresses(State::StateReporting, 1, {100, 0}, 1);
     EXPECT_TRUE(Shows("PointerView/PeerReport/PeerMarker"));
-    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/Fill"));
+    EXPECT_FALSE(Shows("PointerView/PeerReport/PeerGauge/GaugeFill"));
     EXPECT_NEAR(ScreenCentre("PointerView/PeerReport/PeerMarker").x, 960, 1);
 
     Look(3);
