@@ -112,8 +112,8 @@ class RehearsalShiftEntry : public SceneEntryBase {
 /// Hands the co-op result a shared shift at the farmhouse: a report for each of the host's `_reportSeconds` and of the
 /// guest's `_partnerReportSeconds`, as the host would have judged them. Outside a lobby the player is the host, and the
 /// partner is `_partnerName`. In a lobby it stands in for the co-op home: it writes the player's name and language,
-/// waits for the partner's, starts the game as the host would and hands the shift over once. Later it stays, and
-/// shows the room's code.
+/// waits for the partner's, starts the game as the host would and hands the shift over once, or with `_playsShift`
+/// plays a real one at the farmhouse. Later it stays, and shows the room's code.
 class RehearsalCoopShiftEntry : public SceneEntryBase {
     static constexpr const char* HandedOverKey = "RehearsalCoopHandedOver";
 
@@ -132,6 +132,7 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
             if (lobbies->IsOwner()) co_await lobbies->StartGame();
             co_await WaitUntil([&] { return lobbies->GameStarted(); });
             SaveFile::Instance().SetBool(HandedOverKey, true);
+            if (_playsShift) co_return co_await PlayShiftAsync();
 
             const LobbyMemberData partner = *Partner(*lobbies);
             record->partnerUserName = partner.DisplayName;
@@ -141,6 +142,14 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
         record->myReportedAnomalyCount = static_cast<int>(record->myReportedAnomalys.size());
         co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiResultScene,
                                                            std::shared_ptr<ResultSceneData>(record));
+    }
+
+    static Task<> PlayShiftAsync() {
+        constexpr int64_t Farmhouse = 100001, Coop = 10;
+        const auto shift = std::make_shared<InGameSceneData>();
+        shift->SetData(InGameMode::Multi, Farmhouse, Coop, "",
+                       MasterManager::Instance().StageListMaster().GetStageByStageId(Farmhouse, Coop));
+        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiInGameScene, shift);
     }
 
     /// The other member, once they have said which language they read.
@@ -181,6 +190,7 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
     }
 
     Ref<Text> _label;
+    bool _playsShift = false;
     bool _isSuccess = false;
     float _gameTime = 0;
     int _falseReportCount = 0;
@@ -190,8 +200,8 @@ class RehearsalCoopShiftEntry : public SceneEntryBase {
     std::string _partnerLanguage;
     std::vector<std::string> _missed;
 
-    ORVALE_FIELDS(RehearsalCoopShiftEntry, SceneEntryBase, _label, _isSuccess, _gameTime, _falseReportCount,
-                  _reportSeconds, _partnerReportSeconds, _partnerName, _partnerLanguage, _missed)
+    ORVALE_FIELDS(RehearsalCoopShiftEntry, SceneEntryBase, _label, _playsShift, _isSuccess, _gameTime,
+                  _falseReportCount, _reportSeconds, _partnerReportSeconds, _partnerName, _partnerLanguage, _missed)
 };
 
 /// Starts a shift as the home would, whether or not the player has earned that site and level; the co-op level is

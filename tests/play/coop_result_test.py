@@ -60,8 +60,8 @@ class TwoPlayers(ServedScenario):
     """Two players, each in a game of their own, who make and join a room. The room's home is a stand-in that hands
     both the same shift, the one as the host judged it."""
 
-    def player(self, name, language, role, code=""):
-        game = self.start("--server", self.address, "--real-time", scene="ModeSelectScene", fixture="coop_verdicts",
+    def player(self, name, language, role, code="", fixture="coop_verdicts"):
+        game = self.start("--server", self.address, "--real-time", scene="ModeSelectScene", fixture=fixture,
                           save={"WrittenOath": "True", "user_name": name, "GameOption_LanguageType": language})
         for button in ("Coop", role, "DeviceId"):
             game.press(button)
@@ -74,13 +74,13 @@ class TwoPlayers(ServedScenario):
         game.press("Join" if code else "Create")
         return game
 
-    def meet(self):
-        host = self.player("Mizuki", LANGUAGES["ja"], "Host")
+    def meet(self, fixture="coop_verdicts"):
+        host = self.player("Mizuki", LANGUAGES["ja"], "Host", fixture=fixture)
         host.wait_for_scene("MultiHomeScene")
         code = host.wait_until(lambda: re.search(r"Room (\d{6})", " ".join(host.texts())))[1]
-        guest = self.player("Somchai", LANGUAGES["th"], "Guest", code)
+        guest = self.player("Somchai", LANGUAGES["th"], "Guest", code, fixture=fixture)
         for game in (host, guest):
-            game.wait_for_scene("MultiResultScene")
+            game.wait_for_scene("MultiResultScene", seconds=120)
             game.wait_for_button("ReturnRoom")
         return host, guest
 
@@ -107,6 +107,28 @@ class TwoPlayers(ServedScenario):
         self.assertIn("ゲスト: ロビー属性クリアを確認", guest.log())
         room = [text for text in host.texts() if text.startswith("Room ")]
         self.assertEqual([text for text in guest.texts() if text.startswith("Room ")], room)
+
+    def test_a_night_lost_to_false_reports_reaches_both_pages(self):
+        host = self.player("Mizuki", LANGUAGES["ja"], "Host", fixture="coop_night")
+        host.wait_for_scene("MultiHomeScene")
+        code = host.wait_until(lambda: re.search(r"Room (\d{6})", " ".join(host.texts())))[1]
+        guest = self.player("Somchai", LANGUAGES["th"], "Guest", code, fixture="coop_night")
+        for game in (host, guest):
+            game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
+        while host.scene() == "MultiInGameScene":
+            host.hold(0.5, 0.75, 1.3)
+            host.wait(3)
+        for game in (host, guest):
+            game.wait_for_scene("MultiResultScene", seconds=60)
+            game.wait_for_button("ReturnRoom")
+        host.shot("coop_night_host_ja")
+        guest.shot("coop_night_guest_th")
+        self.assertTrue(host.shows("回の誤報告により"), host.texts())
+        self.assertTrue(host.shows("ผู้ร่วมกะ: Somchai") and guest.shows("同勤務者　Mizuki 殿"))
+        for game in (host, guest):
+            self.assertEqual(game.flawed_texts(), [])
+            game.press("ReturnRoom")
+            game.wait_for_scene("MultiHomeScene")
 
     def test_a_guest_whose_host_has_gone_is_told_and_sent_to_the_mode_select(self):
         host, guest = self.meet()
