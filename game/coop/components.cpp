@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/coop/add_ons/cooperative_report_listener.h"
 #include "game/coop/add_ons/multi_lock_anomaly_listener.h"
+#include "game/coop/home/multi_home_scene_entry.h"
 #include "game/coop/hud/multi_ui_controller.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
 #include "game/coop/lobby/multi_p2p_manager_tracking.h"
@@ -29,6 +30,7 @@ void RegisterCoopComponents() {
                            EosLobbyDissolvedPopupController, EosLobbyReconnectingPopupController>();
     ComponentRegistry::Add<MultiMergedReportInfo, MultiMergedReportDetailController, MultiResultSuccessController,
                            MultiResultFailureController, MultiResultSceneEntry>();
+    ComponentRegistry::Add<MultiHomeSceneEntry, MultiStageSelectController>();
 }
 
 }  // namespace orvale

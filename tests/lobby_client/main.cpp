@@ -55,6 +55,7 @@ private:
         if (command == "retry") return _lobby->RetryJoinWithPassword(first);
         if (command == "kick") return _lobby->KickMember({first});
         if (command == "dissolve") return _lobby->DestroyLobby();
+        if (command == "set") return SetMemberAttribute(first, second);
         if (command == "create") {
             return _lobby->CreateLobby({.MaxPlayers = 2, .HasPassword = !first.empty(), .Password = first});
         }
@@ -67,6 +68,10 @@ private:
             return WaitWhile([this] { return _login->IsLoggingIn(); });
         }
         throw std::invalid_argument("no command is named " + command);
+    }
+
+    Task<> SetMemberAttribute(std::string key, std::string value) {
+        co_await _lobby->SetMemberAttribute(std::move(key), std::move(value));
     }
 
     void Listen() {

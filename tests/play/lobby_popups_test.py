@@ -5,7 +5,8 @@ from harness import Scenario, main
 
 class LobbyPopups(Scenario):
     def open(self, role, popup, language):
-        game = self.start(scene="ModeSelectScene", save={"GameOption_LanguageType": language})
+        guides = {"IsOperationPopup": "True", "IsMultiOperationPopup": "True"}
+        game = self.start(scene="ModeSelectScene", save={"GameOption_LanguageType": language} | guides)
         for button in ("Coop", role, "DeviceId"):
             game.press(button)
             game.wait(0.5)
@@ -29,14 +30,16 @@ class LobbyPopups(Scenario):
         game.type("19")
         self.assertTrue(game.shows("4821") and not game.shows("48219"), game.texts())
         game.press("Create")
-        game.wait_for_no_popup()
+        game.wait_for_scene("MultiHomeScene")
+        game.press("Leave")
+        game.wait_for_scene("ModeSelectScene")
 
         for button in ("Coop", "Host", "PasswordField"):
             game.press(button)
             game.wait(0.5)
         game.type("1234")
         game.press("Create")
-        game.wait_for_no_popup()
+        game.wait_for_scene("MultiHomeScene")
         self.assertEqual(game.log().count("Lobby created successfully"), 2)
 
     def test_an_unknown_room_leaves_the_form_filled_in(self):

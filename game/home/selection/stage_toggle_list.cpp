@@ -54,6 +54,27 @@ void StageToggleList::ReleaseAll() {
     }
 }
 
+void StageToggleList::ApplyHostReleases(const std::vector<int64_t>& hostReleasedGroupIds) {
+    for (const Entry& entry : _entries) {
+        const int64_t groupId = entry->Site().GroupId;
+        const bool isInitialLocked = std::ranges::count(_initialLockedGroupIds, groupId) > 0;
+        entry->SetLocked(isInitialLocked && std::ranges::count(hostReleasedGroupIds, groupId) == 0);
+    }
+}
+
+std::vector<int64_t> StageToggleList::UnlockedGroupIds() const {
+    std::vector<int64_t> ids;
+    for (const Entry& entry : _entries) {
+        if (!entry->IsLocked()) ids.push_back(entry->Site().GroupId);
+    }
+    return ids;
+}
+
+auto StageToggleList::Find(int64_t groupId) const -> Entry {
+    const auto found = std::ranges::find(_entries, groupId, [](const Entry& entry) { return entry->Site().GroupId; });
+    return found == _entries.end() ? nullptr : *found;
+}
+
 auto StageToggleList::FirstUnlocked() const -> Entry {
     const auto found = std::ranges::find_if(_entries, [](const Entry& entry) { return !entry->IsLocked(); });
     return found == _entries.end() ? nullptr : *found;

@@ -25,6 +25,14 @@ public:
     /// For developers: announced, but not saved.
     void ReleaseAll();
 
+    /// A co-op guest plays the host's sites: those that start locked open only when the host has them, and the
+    /// guest's own progress counts for nothing.
+    void ApplyHostReleases(const std::vector<int64_t>& hostReleasedGroupIds);
+
+    /// In the list's order.
+    std::vector<int64_t> UnlockedGroupIds() const;
+    Entry Find(int64_t groupId) const;
+
     const std::vector<Entry>& Entries() const { return _entries; }
     Entry FirstUnlocked() const;
 

@@ -52,7 +52,9 @@ protected:
             Step();
             const auto texts = InspectUi().texts;
             EXPECT_FALSE(texts.empty());
-            for (const auto& shown : texts) EXPECT_FALSE(shown.overflows || !shown.missingGlyphs.empty()) << shown.text;
+            for (const auto& shown : texts)
+                EXPECT_FALSE(shown.overflows || !shown.missingGlyphs.empty())
+                    << shown.text << " in " << EnumName(language);
         }
     }
 };
