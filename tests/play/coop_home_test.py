@@ -64,7 +64,7 @@ class CoopHome(ServedScenario):
                 guest.quit()
 
     def test_the_host_starts_the_shift_and_a_lost_partner_is_announced(self):
-        game = self.host(fixture="coop_stand_in")
+        game = self.host()
         guest = self.partner(game)
         guest.do("set", "READY", "1")
         self.together(game, guest, 1.5)
