@@ -1,3 +1,5 @@
+#include "engine/ui/inspection.h"
+#include "framework/presentation/localization/localization_manager.h"
 #include "tests/game/coop/coop_hud_test.h"
 #include "tests/support/render_test.h"
 
@@ -38,6 +40,24 @@ TEST_P(CoopHudLook, WhatThePartnerReported) {
     coop->OnHelpButton();
     RunFor(1.4f);
     EXPECT_TRUE(LooksLike(screen.Capture({640, 360}), Reference("coop_hud_report")));
+}
+
+TEST_F(CoopHudTest, EveryMarkOfThePartnersFitsInEveryLanguage) {
+    PeerPresses(State::StateReporting, 1, {100, 0}, 1);
+    sync->OnPeerCursorPositionReceived.Raise({0.6f, 0.4f}, true);
+    coop->ActivateReportMask(1, 10);
+    coop->SetLockOverlayShown(true);
+    coop->ShowJointGauge({0.3f, 0.3f}, 1);
+    coop->UpdateJointGauge(0.2f, 0.2f, 0.5f);
+    coop->OnHelpButton();
+    RunFor(1);
+    for (const LanguageType language : LocalizationManager::SupportedTypes) {
+        LocalizationManager::Instance().SetLanguage(language);
+        Step();
+        const auto texts = InspectUi().texts;
+        EXPECT_GE(texts.size(), 16u);
+        for (const auto& shown : texts) EXPECT_FALSE(shown.overflows || !shown.missingGlyphs.empty()) << shown.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CoopHudLook,
