@@ -32,13 +32,6 @@ MultiGameSync::Verdict VerdictOf(const ResultSceneData& judged, float gameHours)
             .isAnomalyTimeLimit = judged.isAnomalyTimeLimit};
 }
 
-void EndPlayAsRetired() {
-    if (const auto registry = AnomalyManager::Instance()) registry->SetReceptionClosed(true);
-    InGameContext::Instance().IsRetire = true;
-    GameManager::Instance().IsPlayEnd = true;
-    GameManager::Instance().IsPlay = false;
-}
-
 template <class Sync>
 void DisposeSync(std::shared_ptr<Sync>& sync) {
     if (const auto ended = std::exchange(sync, nullptr)) ended->Dispose();
@@ -66,10 +59,9 @@ void MultiInGameSceneEntry::OnHostRetireReceived() {
     if (!IsPlaying()) return;
     Logger.Info("ホストリタイア通知受信、ゲストもリタイア扱いとする");
     _isDisconnectHandled = true;
-    _isDisconnectRetire = false;
     HideReconnectingPopup();
     if (const auto hud = InGameUIManager::Instance()) hud->ClosePauseMenu(true);
-    EndPlayAsRetired();
+    Retire(false);
 }
 
 void MultiInGameSceneEntry::OnLobbyMembersUpdatedInGame(const LobbyMembers&) {
@@ -100,8 +92,15 @@ void MultiInGameSceneEntry::OnLobbyMembersUpdatedInGame(const LobbyMembers&) {
 void MultiInGameSceneEntry::HandleHostRetireFromLobby() {
     HideReconnectingPopup();
     _isDisconnectHandled = true;
-    _isDisconnectRetire = false;
-    EndPlayAsRetired();
+    Retire(false);
+}
+
+void MultiInGameSceneEntry::Retire(bool isDisconnection) {
+    _isDisconnectRetire = isDisconnection;
+    if (const auto registry = AnomalyManager::Instance()) registry->SetReceptionClosed(true);
+    InGameContext::Instance().IsRetire = true;
+    GameManager::Instance().IsPlayEnd = true;
+    GameManager::Instance().IsPlay = false;
 }
 
 void MultiInGameSceneEntry::HandleHostGameEndFromLobby(const std::string& payload) {

@@ -2,10 +2,8 @@
 #include "engine/tasks/wait.h"
 #include "engine/time/time.h"
 #include "framework/core/popups/popup_manager.h"
-#include "framework/core/state/game_manager.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "game/anomaly/context/in_game_context.h"
-#include "game/anomaly/registry/anomaly_manager.h"
 #include "game/common/game_log.h"
 #include "game/coop/hud/multi_ui_controller.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
@@ -338,11 +336,7 @@ void MultiInGameSceneEntry::GiveUpPartner(int localizeId) {
 }
 
 void MultiInGameSceneEntry::RetireByDisconnect() {
-    _isDisconnectRetire = true;
-    if (const auto registry = AnomalyManager::Instance()) registry->SetReceptionClosed(true);
-    InGameContext::Instance().IsRetire = true;
-    GameManager::Instance().IsPlayEnd = true;
-    GameManager::Instance().IsPlay = false;
+    Retire(true);
 }
 
 }  // namespace orvale

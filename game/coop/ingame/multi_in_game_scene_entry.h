@@ -98,6 +98,9 @@ private:
     void HandleHostRetireFromLobby();
     void HandleHostGameEndFromLobby(const std::string& payload);
 
+    /// Play stops and nothing is saved; after a disconnection the shift leaves for the mode select.
+    void Retire(bool isDisconnection);
+
     /// Run by the frame while play has ended; it lasts several frames, and runs once.
     Task<> EndAsync();
     bool IsWaitingForFinalGameEnd(float deltaTime);
