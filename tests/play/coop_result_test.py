@@ -103,8 +103,9 @@ class TwoPlayers(ServedScenario):
         host.press("ReturnRoom")
         host.wait_for_scene("MultiHomeScene")
         guest.press("ReturnRoom")
-        guest.wait_for_scene("MultiHomeScene", seconds=3)
-        self.assertIn("ゲスト: ロビー属性クリアを確認", guest.log())
+        guest.wait_for_scene("MultiHomeScene", seconds=10)
+        self.assertIn("ゲスト: ロビー属性クリアを確認", guest.log(), "the guest saw the host end the game")
+        self.assertNotIn("タイムアウト", guest.log())
         room = [text for text in host.texts() if text.startswith("Room ")]
         self.assertEqual([text for text in guest.texts() if text.startswith("Room ")], room)
 
