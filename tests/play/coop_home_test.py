@@ -81,6 +81,36 @@ class CoopHome(ServedScenario):
         game.wait_for_scene("MultiInGameScene")
         self.assertIn("Game started", game.log())
 
+    def test_a_guest_who_is_ready_follows_the_host(self):
+        host = Player(self.address, self.folder())
+        self.addCleanup(host.quit)
+        host.do("login").do("create", "4821").do("watch").do("set", "USER_NAME", "Bo").do("set", "SELECTED_GROUP_ID", "100001")
+        game = self.connect(scene="ModeSelectScene", save=REGULAR | GUIDES)
+        for button in ("Coop", "Guest", "DeviceId"):
+            game.press(button)
+            game.wait(0.5)
+        game.wait_for_popup("EosJoinLobbyPopup")
+        for field, text in (("CodeField", host.code), ("PasswordField", "4821")):
+            game.press(field)
+            game.type(text)
+        game.press("Join")
+        game.wait_for_scene("MultiHomeScene")
+        game.wait_for_button("Ready")
+        self.together(game, host, 3)
+        self.assertIsNone(game.button("Start"))
+        self.assertFalse(game.button("Thermal")["enabled"])
+        self.assertEqual(game.flawed_texts(), [])
+        game.shot("coop-home-guest-en")
+
+        game.press("Ready")
+        self.together(game, host, 1.5)
+        self.assertTrue(game.shows("Following the host's pick"), game.texts())
+        self.assertIsNone(game.button("Old Farmhouse"))
+        game.shot("coop-home-guest-ready-en")
+        game.press("Unready")
+        self.together(game, host, 1)
+        game.wait_for_button("Old Farmhouse")
+
     def test_leaving_the_room_leads_back_to_the_mode_select(self):
         game = self.host()
         game.press("Leave")

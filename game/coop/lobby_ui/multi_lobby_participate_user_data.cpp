@@ -29,6 +29,8 @@ void MultiLobbyParticipateUserData::Show(const online::ProductUserId& userId, co
     _hostUserId = hostUserId;
     _userNameTextController->SetLiteralText(std::move(name));
     SetActiveSafe(_kickButton, _userId.IsValid() && OwnsLobby() && !IsHost());
+    SetActiveSafe(_hostMarkObject, IsHost());
+    SetActiveSafe(_emptyObject, !_userId.IsValid());
 }
 
 void MultiLobbyParticipateUserData::ShowKickPopup() const {

@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
@@ -104,6 +105,7 @@ TEST_F(MultiHomeTest, TheStartWaitsForAFullRoomWhoseEveryMemberIsReady) {
     PartnerJoins();
     EXPECT_FALSE(IsEnabled("Start"));
     PartnerWrites({}, {{"READY", "0"}});
+    EXPECT_EQ(log.Count("P2Pウォームアップ"), 1);
     EXPECT_FALSE(IsEnabled("Start"));
     PartnerWrites({}, {{"READY", "1"}});
     EXPECT_TRUE(IsEnabled("Start"));
@@ -148,6 +150,10 @@ TEST_F(MultiHomeTest, AReadyGuestFollowsTheHostsPickAndSitesOpenAsTheHostSays) {
                 {{"SELECTED_GROUP_ID", "100003"}, {"READY", "1"}});
     const auto sites = FindComponent<StageToggleList>();
     EXPECT_TRUE(sites->Find(100004)->IsLocked());
+    PressButton("Site100004");
+    EXPECT_TRUE(Shows(LocalizationManager::Instance().GetText(31008_text)));
+    RunFor(1);
+    EXPECT_FALSE(Shows(LocalizationManager::Instance().GetText(31008_text)));
     EXPECT_EQ(MemberAttribute(Lobby()->LocalUserId(), "READY"), "0");
     EXPECT_EQ(MemberAttribute(Lobby()->LocalUserId(), "SELECTED_GROUP_ID"), "100001");
     EXPECT_FALSE(IsEnabled("Infrared") || IsEnabled("Thermal"));
@@ -191,6 +197,22 @@ TEST_F(MultiHomeTest, AStartThatTheGuestCannotReadLeavesItHome) {
     EXPECT_TRUE(RunUntil([&] { return log.Count("Failed to read stage attributes from lobby snapshot") == 1; }));
     RunFor(1);
     EXPECT_FALSE(Shows("MultiInGameScene"));
+}
+
+TEST_F(MultiHomeTest, AStartMissedInTheBackgroundIsCaughtOnTheReturn) {
+    JoinAsGuest({{"STAGE_GROUP_ID", "100002"}, {"STAGE_DIFFICULTY_ID", "10"}});
+    World::Instance().NotifyFocus(true);
+    RunFor(3);
+    EXPECT_FALSE(Shows("MultiInGameScene"));
+
+    // As if the lobby's news had come while nothing ran: the start is in the lobby, but nobody heard of it.
+    Lobby()->Session().MarkGameStarted();
+    PartnerWrites({{"GAME_STARTED", "1"}});
+    EXPECT_FALSE(Shows("MultiInGameScene"));
+    World::Instance().NotifyFocus(false);
+    World::Instance().NotifyFocus(true);
+    ASSERT_TRUE(RunUntil([] { return Shows("MultiInGameScene"); }));
+    EXPECT_EQ(SceneManager::Instance().TryGetData<InGameSceneData>()->groupId, 100002);
 }
 
 TEST_F(MultiHomeTest, AGuestWhoReturnsToAStartedShiftRejoinsItAfterAMoment) {
