@@ -1,5 +1,6 @@
 #include "engine/tasks/wait.h"
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
+#include "framework/core/popups/popup_manager.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/scenes/transition.h"
 #include "framework/core/state/game_manager.h"
@@ -236,6 +237,10 @@ ResultSceneData MultiInGameSceneEntry::BuildResult(float gameHours) const {
 }
 
 Task<> MultiInGameSceneEntry::LeaveByDisconnectionAsync() {
+    // The shift stands still behind the popup that tells why, until the player has read it.
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    co_await WaitWhile([popups] { return popups && popups->IsPopupShowing(std::string_view(LobbyDissolvedPopupKey)); },
+                       DestroyToken());
     Transition::Instance()->SetFadeValue(1);
     co_await UnloadSiteAsync();
     if (const Ref<EOSLobbyManager> lobby = EOSLobbyManager::Instance(); lobby && lobby->IsInLobby())

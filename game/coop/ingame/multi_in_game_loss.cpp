@@ -331,7 +331,6 @@ void MultiInGameSceneEntry::GiveUpPartner(int localizeId) {
     if (_multAnomalySync) _multAnomalySync->AbandonPendingReport();
     HideReconnectingPopup();
     ShowLobbyDissolvedPopup(localizeId);
-    // The end of the shift waits behind the popup, then releases the shift and leaves the lobby.
     RetireByDisconnect();
 }
 

@@ -79,6 +79,8 @@ TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
     RunFor(10);
     EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::LobbyDissolvedPopupKey); }));
+    RunFor(3);
+    ASSERT_TRUE(IsOpen(Entry::LobbyDissolvedPopupKey)) << "the player is told why";
 
     PopupManager::Instance()->HidePopup(std::string_view(Entry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));

@@ -82,6 +82,8 @@ TEST_F(CoopShiftTest, AGuestWhoseHostClosesTheRoomIsToldSoAndLeaves) {
     partner.Lobbies().Destroy(partner.Lobbies().Joined()->lobbyId, {});
     ASSERT_TRUE(RunUntil([] { return IsOpen(MultiInGameSceneEntry::LobbyDissolvedPopupKey); }));
     EXPECT_FALSE(IsPlaying());
+    RunFor(3);
+    ASSERT_TRUE(IsOpen(MultiInGameSceneEntry::LobbyDissolvedPopupKey));
     PopupManager::Instance()->HidePopup(std::string_view(MultiInGameSceneEntry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));
 }
