@@ -1,6 +1,7 @@
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/core/state/game_manager.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/controllers/base_anomaly_controller.h"
 #include "game/anomaly/tables/in_game_master_manager.h"
@@ -8,6 +9,7 @@
 #include "game/common/stages/stage_keys.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
 #include "game/coop/sync/cooperative_report_settings.h"
+#include "game/coop/sync/multi_anomaly_sync.h"
 #include "tests/game/coop/coop_shift_test.h"
 
 namespace orvale {
@@ -122,6 +124,18 @@ TEST_F(CoopShiftTest, AReconnectingGuestFindsTheEndInTheLobbyOnceNoNewGameHasBeg
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->isSuccess);
     EXPECT_EQ(result->gameTime, 0);
+}
+
+TEST_F(CoopShiftTest, AShiftThatCannotBeginGoesBackToTheRoomAndReleasesWhatItHeld) {
+    Await(EOSLobbyManager::Instance()->CreateLobby({}));
+    auto nowhere = std::make_shared<InGameSceneData>();
+    nowhere->SetData(InGameMode::Multi, 999'999, 10, "", nullptr);
+    SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiInGameScene, nowhere).Forget();
+    ASSERT_TRUE(RunUntil([] { return IsIn("MultiHomeScene"); }));
+    EXPECT_EQ(log.Count("The shift cannot begin"), 1);
+    EXPECT_FALSE(MultiAnomalySync::Instance());
+    EXPECT_TRUE(AppLifecycleManager::EnableBackgroundPause());
+    EXPECT_FALSE(GameManager::Instance().IsPause());
 }
 
 TEST_F(CoopShiftTest, OnlyTheHostSpeaksForTheShift) {

@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "framework/core/input/click_event_manager.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
@@ -68,6 +69,18 @@ TEST_F(CoopShiftTest, AGuestWhoComesBackAsksForTheStateOnceAndBelievesNoLossAtFi
     EXPECT_EQ(log.Count("再接続ガード中のOnLobbyLeft通知を無視"), 1);
     EXPECT_FALSE(IsOpen(Entry::ReconnectingPopupKey));
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(CoopShiftTest, AGuestBackInTheWindowAsksForTheState) {
+    EnterAsGuest();
+    RunFor(PastStartGrace);
+    const size_t asked = Received<MultiGameStateRequestPacket>().size();
+    World::Instance().NotifyFocus(false);
+    RunFor(2);
+    EXPECT_TRUE(IsPlaying()) << "the shift goes on in the background";
+    World::Instance().NotifyFocus(true);
+    RunFor(1);
+    EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), asked + 1);
 }
 
 TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
