@@ -60,9 +60,9 @@ class TwoPlayers(ServedScenario):
     """Two players, each in a game of their own, who make and join a room. The room's home is a stand-in that hands
     both the same shift, the one as the host judged it."""
 
-    def player(self, name, language, role, code="", fixture="coop_verdicts"):
+    def player(self, name, language, role, code="", fixture="coop_verdicts", save=None):
         game = self.start("--server", self.address, "--real-time", scene="ModeSelectScene", fixture=fixture,
-                          save={"WrittenOath": "True", "user_name": name, "GameOption_LanguageType": language})
+                          save={"WrittenOath": "True", "user_name": name, "GameOption_LanguageType": language} | (save or {}))
         for button in ("Coop", role, "DeviceId"):
             game.press(button)
             game.wait(0.3)
@@ -130,6 +130,31 @@ class TwoPlayers(ServedScenario):
             self.assertEqual(game.flawed_texts(), [])
             game.press("ReturnRoom")
             game.wait_for_scene("MultiHomeScene")
+
+    def test_the_real_home_starts_a_second_night_in_the_same_room(self):
+        save = {"IsOperationPopup": "True", "IsMultiOperationPopup": "True"}
+        host = self.player("Mizuki", LANGUAGES["ja"], "Host", fixture=None, save=save)
+        host.wait_for_scene("MultiHomeScene")
+        host.wait_for_button("Leave")
+        code = next(text for text in host.texts() if re.fullmatch(r"\d{6}", text))
+        guest = self.player("Somchai", LANGUAGES["th"], "Guest", code, fixture=None, save=save)
+        guest.wait_for_scene("MultiHomeScene")
+        for night in range(2):
+            guest.press("Ready")
+            host.press("Start")
+            for game in (host, guest):
+                game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
+            while host.scene() == "MultiInGameScene":
+                host.hold(0.5, 0.75, 1.3)
+                host.wait(3)
+            for game in (host, guest):
+                game.wait_for_scene("MultiResultScene", seconds=60)
+                game.press("ReturnRoom")
+                game.wait_for_scene("MultiHomeScene")
+                game.wait_for_button("Leave")
+            self.assertIn(code, host.texts(), "the same room")
+        host.wait(1)
+        host.shot("coop_home_after_two_nights_ja")
 
     def test_a_guest_whose_host_has_gone_is_told_and_sent_to_the_mode_select(self):
         host, guest = self.meet()
