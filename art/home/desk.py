@@ -1,12 +1,13 @@
-"""Renders the night desk behind the home screen:
+"""Renders the night desks behind the home screens, alone and for two:
 
-    blender --background --factory-startup --python art/home/desk.py [-- --draft]
+    blender --background --factory-startup --python art/home/desk.py [-- --draft] [--coop]
 
 The fronts of the equipment stand in the plane y = 0, where a millimetre is a pixel of the screen, so the rectangles
-here are those of content/Assets/Scenes/HomeScene.tableau.
+here are those of content/Assets/Scenes/HomeScene.tableau and MultiHomeScene.tableau.
 """
 
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -20,12 +21,48 @@ from art.kit.geometry import group  # noqa: E402
 from art.kit.scene import Camera, Look, Scene  # noqa: E402
 from art.kit.shapes import ball, box, cylinder, span, tube  # noqa: E402
 
-# Left, top, right and bottom, in pixels from the top left.
-MAIN_SCREEN = (580, 216, 1508, 738)
-SIDE_SCREENS = [(1592, top, 1824, top + 148) for top in (246, 454, 662)]
-BAYS = [(96, top, 496, top + 108) for top in (204, 324, 444, 564)]
-COUNTER = (96, 688, 496, 836)
-DESK_LINE, WALL = 852, 0.5
+WALL = 0.5
+
+
+@dataclass(frozen=True)
+class Layout:
+    """Left, top, right and bottom, in pixels from the top left."""
+
+    main_screens: tuple
+    side_screens: tuple
+    rack: tuple
+    bays: tuple
+    desk_line: int
+    # What the main screens stand on.
+    stand: tuple
+    # The rim and chin of a main screen's case.
+    bezel: tuple = (36, 84)
+    output: str = "Desk.webp"
+
+
+SOLO = Layout(
+    main_screens=((580, 216, 1508, 738),),
+    side_screens=tuple((1592, top, 1824, top + 148) for top in (246, 454, 662)),
+    rack=(72, 184, 520),
+    bays=(*((96, top, 496, top + 108) for top in (204, 324, 444, 564)), (96, 688, 496, 836)),
+    desk_line=852,
+    stand=(700, 820, 1388, 852),
+)
+
+# The two players' monitors side by side, and a wider rack that holds the sites and the room's code.
+COOP = Layout(
+    main_screens=((704, 232, 1248, 538), (1280, 232, 1824, 538)),
+    side_screens=(),
+    rack=(72, 168, 680),
+    bays=(*((96, top, 656, top + 96) for top in (296, 404, 512, 620)), (96, 732, 656, 920)),
+    desk_line=936,
+    stand=(692, 560, 1836, 936),
+    bezel=(13, 18),
+    output="DeskCoop.webp",
+)
+
+LAYOUT = COOP if "--coop" in sys.argv else SOLO
+DESK_LINE = LAYOUT.desk_line
 
 PLASTIC = m.PLASTER.but(colour="#6b6c61", scale=0.9, bump=0.15, gloss=0.5, roughness=0.42)
 DARK_PLASTIC = PLASTIC.coloured("#2c302e")
@@ -83,10 +120,15 @@ def monitor(screen, rim, chin, material):
 
 
 def switcher():
-    screws = (knob(x, top + 54, 0.004, m.STEEL).at(y=0.012) for x in (84, 508) for _, top, _, _ in BAYS)
+    left, top, right = LAYOUT.rack
+    screws = (
+        knob(x, (bay_top + bay_bottom) / 2, 0.004, m.STEEL).at(y=0.012)
+        for x in (left + 12, right - 12)
+        for _, bay_top, _, bay_bottom in LAYOUT.bays[:-1]
+    )
     return group(
-        slab((72, 184, 520, DESK_LINE), 0.003, 0.4, RACK, 0.006),
-        (slab(grown(bay, 3), 0.0, 0.01, m.VOID) for bay in (*BAYS, COUNTER)),
+        slab((left, top, right, DESK_LINE), 0.003, 0.4, RACK, 0.006),
+        (slab(grown(bay, 3), 0.0, 0.01, m.VOID) for bay in LAYOUT.bays),
         screws,
     )
 
@@ -120,18 +162,32 @@ def cables():
     )
 
 
-def clutter():
+def notes():
     charm = household.poster(pictures.writing("悪霊退散", 0.3), 0.036, 0.125).tilted(y=3)
     memo = household.poster(pictures.writing("目を\n合わせるな", 1.3, vertical=False, ground="#c9bb72"), 0.092, 0.07)
-    return group(
-        keyboard().at(0.07, -0.2, 0, -2),
-        household.cup(m.PORCELAIN).scaled(1.25).at(0.475, -0.14),
-        torch().at(0.66, -0.16, 0, -18),
-        household.books(1, 3).scaled(0.9).at(-0.5, -0.17, 0, 80),
+    return group(charm.at(*on_front(1528, 350, -0.014)), memo.tilted(y=-5).at(*on_front(1090, 822, -0.014)))
+
+
+def clutter():
+    stains = (
         household.floor_mark(pictures.stain(seed=4), 0.2, 0.2).at(0.42, -0.3, 0.001),
-        charm.at(*on_front(1528, 350, -0.014)),
-        memo.tilted(y=-5).at(*on_front(1090, 822, -0.014)),
         household.mark(pictures.stain(seed=2, drips=True), 0.7, 0.9).at(1.0, WALL - 0.002, 0.3),
+    )
+    if LAYOUT is SOLO:
+        return group(
+            keyboard().at(0.07, -0.2, 0, -2),
+            household.cup(m.PORCELAIN).scaled(1.25).at(0.475, -0.14),
+            torch().at(0.66, -0.16, 0, -18),
+            household.books(1, 3).scaled(0.9).at(-0.5, -0.17, 0, 80),
+            notes(),
+            stains,
+        )
+    # The row of buttons stands on the desk, so what lies there keeps clear of their words.
+    return group(
+        keyboard().at(-0.2, -0.2, 0, 3),
+        household.books(1, 3).scaled(0.9).at(-0.83, -0.05, 0, 70),
+        torch().at(0.95, -0.3, 0, -28),
+        stains,
     )
 
 
@@ -141,11 +197,11 @@ def build():
     scene.add(
         span((-2, WALL, -0.5), (2, WALL + 0.1, 1.6), m.PLASTER.coloured("#59615a")),
         span((-1.6, -0.9, -0.04), (1.6, WALL, 0), m.DARK_WOOD.but(gloss=0.8, roughness=0.33)),
-        monitor(MAIN_SCREEN, 36, 84, PLASTIC),
-        slab((700, 820, 1388, DESK_LINE), 0.03, 0.36, DARK_PLASTIC),
+        (monitor(screen, *LAYOUT.bezel, PLASTIC) for screen in LAYOUT.main_screens),
+        slab(LAYOUT.stand, 0.03, 0.36, DARK_PLASTIC),
         (
             monitor(screen, 20, 40, PLASTIC.coloured(colour))
-            for screen, colour in zip(SIDE_SCREENS, ("#4c524e", "#77725f", "#3d423f"))
+            for screen, colour in zip(LAYOUT.side_screens, ("#4c524e", "#77725f", "#3d423f"))
         ),
         switcher(),
         cables(),
@@ -162,4 +218,4 @@ def build():
 if __name__ == "__main__":
     quality = DRAFT if "--draft" in sys.argv else Quality((1920, 1080), 12)
     picture = filters.to_image(Studio(quality, threads=4).picture(build()))
-    picture.save(ROOT / "content/Assets/Texture/Home/Desk.webp", quality=90)
+    picture.save(ROOT / "content/Assets/Texture/Home" / LAYOUT.output, quality=90)

@@ -171,6 +171,7 @@ TEST_F(MultiHomeTest, AReadyGuestFollowsTheHostsPickAndSitesOpenAsTheHostSays) {
     EXPECT_EQ(MemberAttribute(Lobby()->LocalUserId(), "READY"), "1");
     EXPECT_EQ(MemberAttribute(Lobby()->LocalUserId(), "SELECTED_GROUP_ID"), "100003");
     EXPECT_FALSE(CanPress("Site100002"));
+    ExpectLegibleInEveryLanguage();
     PartnerWrites({}, {{"SELECTED_GROUP_ID", "100004"}});
     EXPECT_EQ(MemberAttribute(Lobby()->LocalUserId(), "SELECTED_GROUP_ID"), "100004");
 
