@@ -4,6 +4,7 @@
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/registry/anomaly_manager.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
+#include "game/coop/packets/anomaly_packets.h"
 #include "game/coop/packets/player_packets.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
 #include "tests/game/coop/coop_shift_test.h"
@@ -42,6 +43,25 @@ TEST_F(CoopShiftTest, AGuestTakesPowerFromEachNewSnapshotAndTheClockOnlyWhenFarO
     PartnerSends(limit);
     RunFor(0.5f);
     EXPECT_TRUE(InGameContext::Instance().IsAnomalyTimeLimit);
+}
+
+TEST_F(CoopShiftTest, AGuestsOwnReportKeepsItsPowerUntilTheOutcomeHasBeenShown) {
+    EnterAsGuest();
+    RunFor(1);
+    Press({700, 400});
+    ASSERT_TRUE(RunUntil([this] { return !Received<MultiReportRequestPacket>().empty(); }));
+    Release();
+    MultiReportResultPacket falseReport;
+    falseReport.ReporterIdString = localId.text;
+    falseReport.LocationIndex = 1;
+    PartnerSends(falseReport);
+    RunFor(0.5f);
+    PartnerSends(Snapshot(1, ShiftTime::RealNow(), 1));
+    RunFor(0.5f);
+    const auto hud = InGameUIManager::Instance();
+    EXPECT_EQ(hud->CanUsePowerCount(), 0) << "while the outcome is on screen";
+    ASSERT_TRUE(RunUntil([] { return !ClickEventManager::Instance()->IsTapLock(); }));
+    EXPECT_EQ(hud->CanUsePowerCount(), 1);
 }
 
 TEST_F(CoopShiftTest, AHostThatRetiresTakesItsGuestAlongAndSaysSoInTheLobby) {
