@@ -150,7 +150,10 @@ void MultiInGameSceneEntry::OnLobbyLeftInGame(LobbyLeftReason reason) {
         _isDisconnectHandled = true;
         Logger.Info("ホスト切れ（ホスト）: reason={}", EnumName(reason));
         // Without its notice the shift would never learn that it has nobody left to play with.
-        if (!ShowDisconnectNotice(LobbyLeftNoticeId, [this] { RetireByDisconnect(); })) RetireByDisconnect();
+        const auto retire = [entry = Ref<MultiInGameSceneEntry>(this)] {
+            if (entry) entry->RetireByDisconnect();
+        };
+        if (!ShowDisconnectNotice(LobbyLeftNoticeId, retire)) RetireByDisconnect();
         return;
     }
     if (!IsEndedByHost(reason) || std::exchange(_isLobbyDissolvedHandled, true)) return;

@@ -102,6 +102,16 @@ TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
     EXPECT_EQ(log.Count("破棄完了"), 5);
 }
 
+TEST_F(CoopShiftTest, AHostWhoseLobbyIsLostIsToldSoAndRetiresToTheModeSelect) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    EOSLobbyManager::Instance()->Events().RaiseLobbyLeft(LobbyLeftReason::LocalConnectionLost);
+    Step(3);
+    EXPECT_TRUE(IsAnyNoticeShown());
+    ASSERT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));
+    EXPECT_TRUE(Received<MultiHostRetirePacket>().empty()) << "a retirement by disconnection is not announced";
+}
+
 TEST_F(CoopShiftTest, ADropThatMendsWithinHalfASecondIsNoLoss) {
     EnterAsHost();
     RunFor(PastStartGrace);
