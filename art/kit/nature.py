@@ -167,7 +167,10 @@ def pond(radii=(2.4, 1.5), seed=0, rim=m.LICHEN_STONE):
     )
     pads = (
         cylinder(r, 0.004, m.LEAF.but(colour="#1f2a18", gloss=0.1)).at(x, y, 0.031)
-        for x, y, r in zip(random.uniform(-0.6, 0.6, 9) * radii[0], random.uniform(-0.6, 0.6, 9) * radii[1],
-                           random.uniform(0.08, 0.16, 9))
+        for x, y, r in zip(
+            random.uniform(-0.6, 0.6, 9) * radii[0],
+            random.uniform(-0.6, 0.6, 9) * radii[1],
+            random.uniform(0.08, 0.16, 9),
+        )
     )
     return group(water, bank, stones, pads)

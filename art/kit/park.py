@@ -27,7 +27,12 @@ def lamp_post(height=4.2, glow=8.0):
     """A steel post with a lamp hooded over the path; put a light just under the head at (0, -0.45, height - 0.1)."""
     return group(
         cylinder(0.07, 0.35, m.CONCRETE),
-        tube([(0, 0, 0), (0, 0, height), (0, -0.15, height + 0.12), (0, -0.45, height + 0.05)], 0.05, m.PAINTED_STEEL.coloured("#26302c"), 1),
+        tube(
+            [(0, 0, 0), (0, 0, height), (0, -0.15, height + 0.12), (0, -0.45, height + 0.05)],
+            0.05,
+            m.PAINTED_STEEL.coloured("#26302c"),
+            1,
+        ),
         box((0.22, 0.4, 0.07), m.PAINTED_STEEL, (0, -0.45, height - 0.03)),
         box((0.18, 0.34, 0.02), m.glowing("#f2f0e0", glow), (0, -0.45, height - 0.05)),
     )
@@ -52,13 +57,15 @@ def swing(width=2.6, height=2.3, seats=2, swung=()):
         for s in (-1, 1)
         for y in (-0.7, 0.7)
     )
-    bar = tube([(-width / 2 - 0.05, 0, height), (width / 2 + 0.05, 0, height)], 0.045, m.PAINTED_STEEL.coloured("#b5382a"), 0)
+    bar = tube(
+        [(-width / 2 - 0.05, 0, height), (width / 2 + 0.05, 0, height)], 0.045, m.PAINTED_STEEL.coloured("#b5382a"), 0
+    )
     hung = []
     for i, x in enumerate(np.linspace(-width / 4, width / 4, seats)):
         angle = swung[i] if i < len(swung) else 0.0
         seat = group(
-            (tube([(s * 0.2, 0, 0), (s * 0.2, 0, height - 0.45)], 0.006, m.STEEL, 0) for s in (-1, 1)),
-            box((0.5, 0.22, 0.05), m.PLASTIC.coloured("#7a2a20"), (0, 0, -0.05)),
+            (tube([(s * 0.2, 0, 0), (s * 0.2, 0, height - 0.45)], 0.012, m.STEEL, 0) for s in (-1, 1)),
+            box((0.5, 0.22, 0.05), m.PLASTIC.coloured("#d8a838"), (0, 0, -0.05)),
         ).at(z=-(height - 0.45))
         hung.append(seat.tilted(x=angle).at(x, 0, height))
     return group(legs, bar, hung)
@@ -67,12 +74,19 @@ def swing(width=2.6, height=2.3, seats=2, swung=()):
 def slide(height=1.5, colour="#d9a030"):
     """Steps up to a small deck and a chute down towards -y."""
     rails = (tube([(s * 0.25, 0.9, 0), (s * 0.25, 0.6, height + 0.6)], 0.03, m.PAINTED_STEEL, 0) for s in (-1, 1))
-    rungs = (tube([(-0.25, 0.9 - 0.3 * t, t * height), (0.25, 0.9 - 0.3 * t, t * height)], 0.018, m.STEEL, 0) for t in np.linspace(0.15, 1, 5))
+    rungs = (
+        tube([(-0.25, 0.9 - 0.3 * t, t * height), (0.25, 0.9 - 0.3 * t, t * height)], 0.018, m.STEEL, 0)
+        for t in np.linspace(0.15, 1, 5)
+    )
     length = np.hypot(height, 2.2)
-    chute = group(
-        box((0.5, length, 0.02), m.STEEL.but(roughness=0.2), (0, -length / 2, 0)),
-        (box((0.03, length, 0.16), m.PLASTIC.coloured(colour), (s * 0.26, -length / 2, 0)) for s in (-1, 1)),
-    ).tilted(x=-np.degrees(np.arctan2(height, 2.2))).at(0, 0.45, height)
+    chute = (
+        group(
+            box((0.5, length, 0.02), m.STEEL.but(roughness=0.2), (0, -length / 2, 0)),
+            (box((0.03, length, 0.16), m.PLASTIC.coloured(colour), (s * 0.26, -length / 2, 0)) for s in (-1, 1)),
+        )
+        .tilted(x=-np.degrees(np.arctan2(height, 2.2)))
+        .at(0, 0.45, height)
+    )
     return group(rails, rungs, span((-0.3, 0.4, height - 0.04), (0.3, 0.7, height), m.STEEL), chute)
 
 
@@ -90,13 +104,21 @@ def sandpit(width=2.4, depth=1.8, seed=0):
     )
     heaps = (
         ball((r, r, r * 0.3), m.SAND, (x, y, 0.08))
-        for x, y, r in zip(random.uniform(-0.8, 0.8, 5) * width / 2, random.uniform(-0.7, 0.7, 5) * depth / 2, random.uniform(0.15, 0.3, 5))
+        for x, y, r in zip(
+            random.uniform(-0.8, 0.8, 5) * width / 2,
+            random.uniform(-0.7, 0.7, 5) * depth / 2,
+            random.uniform(0.15, 0.3, 5),
+        )
     )
-    return group(kerb, span((-width / 2 + 0.1, -depth / 2 + 0.1, 0), (width / 2 - 0.1, depth / 2 - 0.1, 0.1), m.SAND), heaps)
+    return group(
+        kerb, span((-width / 2 + 0.1, -depth / 2 + 0.1, 0), (width / 2 - 0.1, depth / 2 - 0.1, 0.1), m.SAND), heaps
+    )
 
 
 def toy_bucket(colour="#c83a2a"):
-    pail = lathe([(0, 0), (0.07, 0), (0.09, 0.14), (0.085, 0.14), (0.065, 0.005), (0, 0.005)], m.PLASTIC.coloured(colour))
+    pail = lathe(
+        [(0, 0), (0.07, 0), (0.09, 0.14), (0.085, 0.14), (0.065, 0.005), (0, 0.005)], m.PLASTIC.coloured(colour)
+    )
     return group(pail, tube([(-0.088, 0, 0.13), (0, 0, 0.2), (0.088, 0, 0.13)], 0.004, m.PLASTIC.coloured(colour)))
 
 
@@ -109,10 +131,14 @@ def spade(colour="#2a6ac8"):
 
 def litter_bin():
     """A wire basket bin on a post, half full."""
-    cage = (tube([(np.cos(a) * 0.2, np.sin(a) * 0.2, 0.2), (np.cos(a) * 0.22, np.sin(a) * 0.22, 0.75)], 0.006, m.STEEL, 0)
-            for a in np.linspace(0, 2 * np.pi, 18, endpoint=False))
-    rims = (tube([(np.cos(a) * r, np.sin(a) * r, z) for a in np.linspace(0, 2 * np.pi, 25)], 0.01, m.STEEL, 0)
-            for r, z in ((0.2, 0.2), (0.22, 0.75)))
+    cage = (
+        tube([(np.cos(a) * 0.2, np.sin(a) * 0.2, 0.2), (np.cos(a) * 0.22, np.sin(a) * 0.22, 0.75)], 0.006, m.STEEL, 0)
+        for a in np.linspace(0, 2 * np.pi, 18, endpoint=False)
+    )
+    rims = (
+        tube([(np.cos(a) * r, np.sin(a) * r, z) for a in np.linspace(0, 2 * np.pi, 25)], 0.01, m.STEEL, 0)
+        for r, z in ((0.2, 0.2), (0.22, 0.75))
+    )
     rubbish = group(
         household.sack(m.PLASTIC.coloured("#d8d8d0").but(translucency=0.3), 4).scaled(0.5).at(0, 0, 0.22),
         cylinder(0.033, 0.12, m.TIN.coloured("#b33a2c"), (0.08, 0.05, 0.6)).tilted(x=30),
@@ -144,8 +170,14 @@ def drinking_fountain():
 
 def railing(length, height=0.8, colour="#2f4f46"):
     """A low steel railing along x from the origin."""
-    posts = (tube([(x, 0, 0), (x, 0, height)], 0.025, m.PAINTED_STEEL.coloured(colour), 0) for x in np.arange(0, length + 0.01, 1.5))
-    return group(posts, (tube([(0, 0, z), (length, 0, z)], 0.022, m.PAINTED_STEEL.coloured(colour), 0) for z in (height * 0.5, height)))
+    posts = (
+        tube([(x, 0, 0), (x, 0, height)], 0.025, m.PAINTED_STEEL.coloured(colour), 0)
+        for x in np.arange(0, length + 0.01, 1.5)
+    )
+    return group(
+        posts,
+        (tube([(0, 0, z), (length, 0, z)], 0.022, m.PAINTED_STEEL.coloured(colour), 0) for z in (height * 0.5, height)),
+    )
 
 
 def kerb(length):

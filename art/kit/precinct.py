@@ -52,7 +52,11 @@ def stone_lantern(height=1.9, lit=False, material=m.LICHEN_STONE, seed=0):
     light = m.glowing("#ffb870", 3.0 * lit) if lit else m.VOID
     box_z = 0.95 * h
     fire_box = group(
-        (box((0.07 * h, 0.07 * h, 0.32 * h), material, (x * 0.16 * h, y * 0.16 * h, box_z)) for x in (-1, 1) for y in (-1, 1)),
+        (
+            box((0.07 * h, 0.07 * h, 0.32 * h), material, (x * 0.16 * h, y * 0.16 * h, box_z))
+            for x in (-1, 1)
+            for y in (-1, 1)
+        ),
         box((0.28 * h, 0.28 * h, 0.3 * h), light, (0, 0, box_z + 0.01 * h)),
         span((-0.16 * h, -0.16 * h, box_z + 0.3 * h), (0.16 * h, 0.16 * h, box_z + 0.34 * h), material),
     )
@@ -108,12 +112,15 @@ def water_basin(length=1.1):
     """A hollowed stone trough brimming with water, a bamboo spout and ladles laid across it."""
     hollow = group(
         span((-length / 2, -0.3, 0), (length / 2, 0.3, 0.12), m.GRANITE),
-        *(span(corner, opposite, m.GRANITE) for corner, opposite in (
-            ((-length / 2, -0.3, 0.12), (length / 2, -0.22, 0.62)),
-            ((-length / 2, 0.22, 0.12), (length / 2, 0.3, 0.62)),
-            ((-length / 2, -0.3, 0.12), (-length / 2 + 0.08, 0.3, 0.62)),
-            ((length / 2 - 0.08, -0.3, 0.12), (length / 2, 0.3, 0.62)),
-        )),
+        *(
+            span(corner, opposite, m.GRANITE)
+            for corner, opposite in (
+                ((-length / 2, -0.3, 0.12), (length / 2, -0.22, 0.62)),
+                ((-length / 2, 0.22, 0.12), (length / 2, 0.3, 0.62)),
+                ((-length / 2, -0.3, 0.12), (-length / 2 + 0.08, 0.3, 0.62)),
+                ((length / 2 - 0.08, -0.3, 0.12), (length / 2, 0.3, 0.62)),
+            )
+        ),
         span((-length / 2 + 0.08, -0.22, 0.55), (length / 2 - 0.08, 0.22, 0.56), m.WATER),
     )
     ladle = group(
@@ -132,8 +139,10 @@ def water_basin(length=1.1):
 def pavilion(width=2.2, depth=1.6, height=2.3, material=m.GREY_WOOD):
     """Four posts under a gabled roof, over the water basin."""
     posts = (box((0.14, 0.14, height), material, (x * width / 2, y * depth / 2, 0)) for x in (-1, 1) for y in (-1, 1))
-    eave = (beam((-width / 2 - 0.2, y * depth / 2, height), (width / 2 + 0.2, y * depth / 2, height), 0.14, 0.2, material)
-            for y in (-1, 1))
+    eave = (
+        beam((-width / 2 - 0.2, y * depth / 2, height), (width / 2 + 0.2, y * depth / 2, height), 0.14, 0.2, material)
+        for y in (-1, 1)
+    )
     slope = np.hypot(depth / 2 + 0.55, 0.75)
     roofs = (
         box((width + 0.8, slope, 0.08), m.DARK_WOOD.coloured("#2d2520"), (0, -slope / 2, 0))
@@ -142,16 +151,26 @@ def pavilion(width=2.2, depth=1.6, height=2.3, material=m.GREY_WOOD):
         .at(turn=turn)
         for turn in (0, 180)
     )
-    return group(posts, eave, roofs, beam((-width / 2 - 0.4, 0, height + 0.78), (width / 2 + 0.4, 0, height + 0.78), 0.12, 0.12, material))
+    return group(
+        posts,
+        eave,
+        roofs,
+        beam((-width / 2 - 0.4, 0, height + 0.78), (width / 2 + 0.4, 0, height + 0.78), 0.12, 0.12, material),
+    )
 
 
 def offering_box(width=1.1):
     """A slatted chest for coins before the hall, its lid of bars."""
-    bars = (box((0.05, 0.5, 0.05), m.DARK_WOOD, (x, 0, 0.58)).tilted(x=0) for x in np.linspace(-width / 2 + 0.07, width / 2 - 0.07, 9))
+    bars = (
+        box((0.05, 0.5, 0.05), m.DARK_WOOD, (x, 0, 0.58)).tilted(x=0)
+        for x in np.linspace(-width / 2 + 0.07, width / 2 - 0.07, 9)
+    )
     return group(
         box((width, 0.55, 0.6), m.DARK_WOOD.coloured("#3a2a1f"), bevel=0.01),
         bars,
-        panel(0.5, 0.16, m.picture(pictures.writing("奉納", 0.5, "#d8c28a", "#2a1d15", vertical=False))).at(0, -0.28, 0.3),
+        panel(0.5, 0.16, m.picture(pictures.writing("奉納", 0.5, "#d8c28a", "#2a1d15", vertical=False))).at(
+            0, -0.28, 0.3
+        ),
         (box((width + 0.04, 0.57, 0.04), m.IRON, (0, 0, z)) for z in (0.02, 0.5)),
     )
 
@@ -160,11 +179,19 @@ def bell_rope(length=2.2):
     """The braided rope of red and white, and the round bell it rings, hanging from the origin."""
     t = np.linspace(0, 1, 30)
     plies = (
-        tube(np.stack([0.025 * np.cos(t * 40 + a), 0.025 * np.sin(t * 40 + a), -t * length + 0.3], 1), 0.022,
-             material, 0, 6)
+        tube(
+            np.stack([0.025 * np.cos(t * 40 + a), 0.025 * np.sin(t * 40 + a), -t * length + 0.3], 1),
+            0.022,
+            material,
+            0,
+            6,
+        )
         for a, material in ((0, m.CRIMSON), (2.1, m.COTTON), (4.2, m.CRIMSON.coloured("#6e2a6a")))
     )
-    bell = group(ball(0.14, devotional.GILT.but(colour="#8a7240", roughness=0.6), (0, 0, 0.1)), box((0.2, 0.02, 0.01), m.VOID, (0, -0.13, 0.06)))
+    bell = group(
+        ball(0.14, devotional.GILT.but(colour="#8a7240", roughness=0.6), (0, 0, 0.1)),
+        box((0.2, 0.02, 0.01), m.VOID, (0, -0.13, 0.06)),
+    )
     return group(bell, plies)
 
 
@@ -173,7 +200,10 @@ def hall(width=6.0, depth=4.0, floor=0.9, height=3.4, doors=m.SHOJI_PAPER, opene
 
     The bays in `opened`, counted from the -x end, have their doors slid away into the dark.
     """
-    posts = (cylinder(0.12, height, m.DARK_WOOD.coloured("#3b2b20"), (x, 0.2, 0), 12) for x in np.linspace(-width / 2, width / 2, 5))
+    posts = (
+        cylinder(0.12, height, m.DARK_WOOD.coloured("#3b2b20"), (x, 0.2, 0), 12)
+        for x in np.linspace(-width / 2, width / 2, 5)
+    )
     deck = group(
         span((-width / 2 - 0.4, -0.4, floor - 0.08), (width / 2 + 0.4, depth, floor), m.GREY_WOOD),
         (box((0.12, 0.12, floor - 0.08), m.GREY_WOOD, (x, -0.3, 0)) for x in np.linspace(-width / 2, width / 2, 7)),
@@ -194,11 +224,20 @@ def hall(width=6.0, depth=4.0, floor=0.9, height=3.4, doors=m.SHOJI_PAPER, opene
         tube(curve_, 0.12, m.DARK_WOOD.coloured("#2a211b"), 1, 8, flatten=0.5).at(y=-1.3),
         box((width + 2.6, 2.6, 0.14), m.DARK_WOOD.coloured("#262019"), (0, 0, 0)).tilted(x=-16).at(0, 0, height + 0.6),
         box((width + 2.8, 2.0, 0.2), m.STONE.coloured("#3a3d3f"), (0, 0, 0)).tilted(x=-24).at(0, 1.6, height + 1.25),
-        (beam((x, -1.2, height + 0.4), (x, 0.4, height + 0.1), 0.08, 0.1, m.DARK_WOOD) for x in np.linspace(-width / 2, width / 2, 13)),
+        (
+            beam((x, -1.2, height + 0.4), (x, 0.4, height + 0.1), 0.08, 0.1, m.DARK_WOOD)
+            for x in np.linspace(-width / 2, width / 2, 13)
+        ),
     )
     stair = group(
-        (span((-1.0, -0.4 - (i + 1) * 0.28, 0), (1.0, -0.4 - i * 0.28, floor - (i + 1) * floor / 4), m.GREY_WOOD) for i in range(3)),
-        (tube([(s * 1.05, -1.3, 0), (s * 1.05, -1.3, 0.75), (s * 1.05, -0.4, floor + 0.7)], 0.035, m.VERMILION, 0) for s in (-1, 1)),
+        (
+            span((-1.0, -0.4 - (i + 1) * 0.28, 0), (1.0, -0.4 - i * 0.28, floor - (i + 1) * floor / 4), m.GREY_WOOD)
+            for i in range(3)
+        ),
+        (
+            tube([(s * 1.05, -1.3, 0), (s * 1.05, -1.3, 0.75), (s * 1.05, -0.4, floor + 0.7)], 0.035, m.VERMILION, 0)
+            for s in (-1, 1)
+        ),
     )
     rope = devotional.sacred_rope(width * 0.7, 0.09, 0.25, 5).at(0, -0.3, height - 0.05)
     return group(posts, deck, fronts, inside, eave, stair, rope)
@@ -211,13 +250,27 @@ def fox(height=0.7, material=m.LICHEN_STONE, bib=m.CRIMSON, jewel=False):
     chest = lump((0.2, 0.16, 0.3), material, 12, 0.06).at(0, -0.08, 0.12)
     head = lump((0.16, 0.22, 0.15), material, 13, 0.05).tilted(x=-10).at(0, -0.1, 0.44)
     snout = lump((0.08, 0.14, 0.07), material, 14, 0.05).at(0, -0.24, 0.48)
-    ears = (prism([(-0.035, 0), (0.035, 0), (0, 0.12)], 0.03, material).tilted(y=s * 12).at(s * 0.055, -0.06, 0.55) for s in (-1, 1))
-    tail = tube([(0.1, 0.15, 0.05), (0.18, 0.2, 0.3), (0.1, 0.15, 0.55), (0.02, 0.12, 0.62)], (0.05, 0.07, 0.06, 0.02), material, 2)
+    ears = (
+        prism([(-0.035, 0), (0.035, 0), (0, 0.12)], 0.03, material).tilted(y=s * 12).at(s * 0.055, -0.06, 0.55)
+        for s in (-1, 1)
+    )
+    tail = tube(
+        [(0.1, 0.15, 0.05), (0.18, 0.2, 0.3), (0.1, 0.15, 0.55), (0.02, 0.12, 0.62)],
+        (0.05, 0.07, 0.06, 0.02),
+        material,
+        2,
+    )
     cloth = lump((0.22, 0.14, 0.16), bib, 15, 0.1).at(0, -0.12, 0.26)
-    held = ball(0.04, m.GRANITE, (0, -0.31, 0.46)) if jewel else tube([(-0.06, -0.3, 0.47), (0.08, -0.3, 0.46)], 0.012, m.GRANITE)
+    held = (
+        ball(0.04, m.GRANITE, (0, -0.31, 0.46))
+        if jewel
+        else tube([(-0.06, -0.3, 0.47), (0.08, -0.3, 0.46)], 0.012, m.GRANITE)
+    )
     eyes = (ball(0.012, m.VOID, (s * 0.05, -0.2, 0.52)) for s in (-1, 1))
     figure = group(body, chest, head, snout, ears, tail, cloth, held, eyes).scaled(h)
-    plinth = group(box((0.5 * h, 0.55 * h, 0.5 * h), m.GRANITE, bevel=0.02), box((0.6 * h, 0.65 * h, 0.12 * h), m.GRANITE))
+    plinth = group(
+        box((0.5 * h, 0.55 * h, 0.5 * h), m.GRANITE, bevel=0.02), box((0.6 * h, 0.65 * h, 0.12 * h), m.GRANITE)
+    )
     return group(plinth, figure.at(z=0.5 * h))
 
 
@@ -226,7 +279,11 @@ def plaque(seed=0, width=0.15):
     random = chance("plaque", seed)
     face = pictures.writing(["家内安全", "合格祈願", "病気平癒", "良縁", "帰ってきて"][seed % 5], 0.4, "#1a1512", "#b99f74")
     return group(
-        prism([(-width / 2, 0), (width / 2, 0), (width / 2, width * 0.6), (0, width * 0.8), (-width / 2, width * 0.6)], 0.008, m.PALE_WOOD),
+        prism(
+            [(-width / 2, 0), (width / 2, 0), (width / 2, width * 0.6), (0, width * 0.8), (-width / 2, width * 0.6)],
+            0.008,
+            m.PALE_WOOD,
+        ),
         panel(width * 0.7, width * 0.55, m.picture(face)).at(0, -0.005, width * 0.05),
     ).tilted(y=random.normal(0, 6))
 
@@ -236,7 +293,11 @@ def plaque_rack(width=1.8, rows=3, seed=0):
     random = chance("rack", seed)
     plaques = (
         plaque(i, 0.14).at(x + random.normal(0, 0.01), -0.03 - 0.012 * (i % 3), z - 0.14 + random.normal(0, 0.01))
-        for i, (x, z) in enumerate((x, z) for z in np.linspace(0.9, 0.9 + 0.32 * (rows - 1), rows) for x in np.arange(-width / 2 + 0.1, width / 2 - 0.05, 0.13))
+        for i, (x, z) in enumerate(
+            (x, z)
+            for z in np.linspace(0.9, 0.9 + 0.32 * (rows - 1), rows)
+            for x in np.arange(-width / 2 + 0.1, width / 2 - 0.05, 0.13)
+        )
     )
     return group(
         (box((0.08, 0.08, 1.9), m.GREY_WOOD, (s * width / 2, 0, 0)) for s in (-1, 1)),
@@ -284,7 +345,11 @@ def arched_bridge(length=4.0, width=1.3, rise=0.7, material=m.WEATHERED_VERMILIO
         )
         for s in (-1, 1)
     )
-    piers = (cylinder(0.08, rise + 0.5, m.DARK_WOOD, (s * width * 0.4, y, -0.5), 10) for s in (-1, 1) for y in (-length / 4, length / 4))
+    piers = (
+        cylinder(0.08, rise + 0.5, m.DARK_WOOD, (s * width * 0.4, y, -0.5), 10)
+        for s in (-1, 1)
+        for y in (-length / 4, length / 4)
+    )
     return group(deck, rails, piers)
 
 
@@ -293,7 +358,12 @@ def tree_rope(radius, z=1.8, streamers=5):
     angles = np.linspace(-0.9, 0.9, streamers) * np.pi / 2
     return group(
         tube([(np.cos(a) * radius, np.sin(a) * radius, z) for a in np.linspace(0, 2 * np.pi, 33)], 0.06, m.STRAW, 0, 8),
-        (devotional.streamer(0.3).at(np.sin(a) * (radius + 0.05), -np.cos(a) * (radius + 0.05), z - 0.03, np.degrees(a)) for a in angles),
+        (
+            devotional.streamer(0.3).at(
+                np.sin(a) * (radius + 0.05), -np.cos(a) * (radius + 0.05), z - 0.03, np.degrees(a)
+            )
+            for a in angles
+        ),
     )
 
 
@@ -303,7 +373,12 @@ def donor_posts(length, seed=0, height=0.75):
     posts = []
     for i, x in enumerate(np.arange(0.15, length, 0.45)):
         name = pictures.writing(names[(i + seed) % len(names)], 0.3, "#2a2a26", "#8f8c82")
-        posts.append(group(box((0.16, 0.16, height), m.GRANITE, (x, 0, 0), 0.01), panel(0.1, height * 0.7, m.picture(name)).at(x, -0.082, 0.08)))
+        posts.append(
+            group(
+                box((0.16, 0.16, height), m.GRANITE, (x, 0, 0), 0.01),
+                panel(0.1, height * 0.7, m.picture(name)).at(x, -0.082, 0.08),
+            )
+        )
     return group(posts, box((length, 0.14, 0.1), m.GRANITE, (length / 2, 0, 0)))
 
 
@@ -314,8 +389,17 @@ def sake_casks(rows=(4, 3, 2), radius=0.26):
     for row, count in enumerate(rows):
         for i in range(count):
             x = (i - (count - 1) / 2) * radius * 2.05
-            label = panel(radius * 1.2, radius * 1.2, m.picture(pictures.writing(labels[(row + i) % 4], 1.0, "#8a1e16", "#c9b88a")))
-            cask = group(household.tub(radius, radius * 1.8, m.STRAW.coloured("#a08a5c")).tilted(x=90).at(0, radius * 0.9, radius), label.at(0, -0.01, radius * 0.4))
+            label = panel(
+                radius * 1.2,
+                radius * 1.2,
+                m.picture(pictures.writing(labels[(row + i) % 4], 1.0, "#8a1e16", "#c9b88a")),
+            )
+            cask = group(
+                household.tub(radius, radius * 1.8, m.STRAW.coloured("#a08a5c"))
+                .tilted(x=90)
+                .at(0, radius * 0.9, radius),
+                label.at(0, -0.01, radius * 0.4),
+            )
             casks.append(cask.at(x, 0, 0.3 + row * radius * 1.95))
     width = rows[0] * radius * 2.1
     return group(casks, box((width + 0.1, radius * 2, 0.3), m.GREY_WOOD))
@@ -331,7 +415,10 @@ def fox_mask(height=0.24):
     h = height / 0.24
     face = lump((0.17, 0.12, 0.2), m.PORCELAIN.but(grime=0.7), 21, 0.04).at(0, 0, -0.1)
     snout = lump((0.07, 0.12, 0.07), m.PORCELAIN.but(grime=0.7), 22, 0.04).at(0, -0.08, -0.08)
-    ears = (prism([(-0.03, 0), (0.03, 0), (0, 0.09)], 0.02, m.PORCELAIN).tilted(y=s * 15).at(s * 0.05, -0.01, 0.07) for s in (-1, 1))
+    ears = (
+        prism([(-0.03, 0), (0.03, 0), (0, 0.09)], 0.02, m.PORCELAIN).tilted(y=s * 15).at(s * 0.05, -0.01, 0.07)
+        for s in (-1, 1)
+    )
     marks = (box((0.035, 0.01, 0.012), m.RED_LACQUER, (s * 0.038, -0.062, 0.02)).tilted(y=s * 25) for s in (-1, 1))
     slits = (box((0.028, 0.01, 0.006), m.VOID, (s * 0.036, -0.064, 0.005)).tilted(y=s * 20) for s in (-1, 1))
     return group(face, snout, ears, marks, slits).scaled(h)
