@@ -296,6 +296,7 @@ Task<> MultiInGameSceneEntry::WaitAndRequestGameState() {
 }
 
 Task<> MultiInGameSceneEntry::RequestInitialStateAsync() {
+    Logger.Info("ゲスト: プレイ開始時にホストの状態を確認");
     co_await WaitAndRequestGameState();
 }
 

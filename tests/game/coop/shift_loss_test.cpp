@@ -4,6 +4,7 @@
 #include "framework/core/state/game_manager.h"
 #include "framework/p2p/eos_p2p_manager.h"
 #include "game/anomaly/context/shift_time.h"
+#include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
 #include "game/coop/packets/anomaly_packets.h"
 #include "game/coop/packets/player_packets.h"
@@ -69,6 +70,13 @@ TEST_F(CoopShiftTest, AGuestWhoComesBackAsksForTheStateOnceAndBelievesNoLossAtFi
     EXPECT_EQ(log.Count("再接続ガード中のOnLobbyLeft通知を無視"), 1);
     EXPECT_FALSE(IsOpen(Entry::ReconnectingPopupKey));
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(CoopShiftTest, AGuestCatchesUpOnWhatTheHostDrewBeforeItCouldHear) {
+    stateToAnswer.ActiveAnomalyIds = {100503};
+    EnterAsGuest();
+    RunFor(2);
+    EXPECT_TRUE(AnomalySelector::Instance()->IsSelectedAnomaly(100503));
 }
 
 TEST_F(CoopShiftTest, AGuestBackInTheWindowAsksForTheState) {
