@@ -94,13 +94,15 @@ def red_water(scene):
 
 
 def out_of_the_basin(scene):
+    """Someone rises from the red water: pale hands over the near rim, then the crown of a head, hair over its face."""
     x, y = BASIN
     hands = (
-        figures.hand((x + side * 0.3, y - 0.14, 0.6), (side * 0.1, -1, -1.2), m.DROWNED_SKIN, 0.7, back=(0, 0.4, 1))
+        figures.hand((x + side * 0.28, y - 0.2, 0.63), (side * 0.15, -1, -0.9), m.SKIN, 0.8, back=(0, 0.3, 1), size=1.2)
         for side in (-1, 1)
     )
-    head = figures.severed_head((62, 0, 0), 0.9, 0.9, 0.2, floor=-0.05)
-    scene.add(hands, head.made_of(m.HAIR).scaled(1, 1, 0.6).at(x, y + 0.02, 0.55))
+    head = figures.severed_head((20, 0, 0), 0.7, 0.55, 0.9, floor=-0.2)
+    red_water(scene)
+    scene.add(hands, head.at(x, y - 0.05, 0.72))
 
 
 def woman_at_the_plaques(scene):
