@@ -3,7 +3,7 @@ import base64
 
 from harness import Scenario, main
 
-FARMHOUSE = 100001
+FARMHOUSE, SHRINE = 100001, 100002
 NIGHT_SECONDS = 600
 GLANCE_SECONDS = 2
 
@@ -53,8 +53,23 @@ class Night(Scenario):
         self.assertGreaterEqual(len(saved), 15)
         return save
 
+    def lose(self, site, level, seed):
+        game = self.start_shift(site, level, seed=seed)
+        game.wait_for_scene("ResultScene", seconds=NIGHT_SECONDS, step=1)
+        game.wait(6)
+        game.shot(f"night-{site}-{level}-lost")
+        self.assertEqual(game.save()[f"ClearStageIdKey_{site}{level}"], "1")
+
     def test_the_farmhouse_is_won_on_hard_by_reporting(self):
         self.assertEqual(self.win(FARMHOUSE, level=1, seed=3)["stage1_hard_clear"], "True")
+
+    def test_the_shrine_is_won_on_both_solo_levels_by_reporting(self):
+        for level, seed in ((0, 5), (1, 7)):
+            with self.subTest(level=level):
+                self.win(SHRINE, level, seed)
+
+    def test_the_shrine_is_lost_by_a_watchman_who_reports_nothing(self):
+        self.lose(SHRINE, level=0, seed=5)
 
 
 if __name__ == "__main__":
