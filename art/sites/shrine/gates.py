@@ -148,12 +148,12 @@ def crawler(scene):
 
 
 def masked_child(scene):
-    y = 6.8
+    y = 5.8
     child = figures.child(
         figures.STANDING.but(nod=(4, 0, 0)), m.printed("#c8b8c0", "flowers", 0.5), hair_length=0.18, veil=0.0
     )
     mask = precinct.fox_mask(0.24).scaled(1.3 * 0.66).at(0, -0.16 * 0.66 - 0.05, 1.52 * 0.66 * 1.0 + 0.04)
-    scene.add(group(child, mask).at(path_x(y), y, path_height(y), 0))
+    scene.add(group(child, mask).at(path_x(y) - 0.35, y, path_height(y), 10))
 
 
 ROOM = Room(

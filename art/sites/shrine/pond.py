@@ -112,12 +112,12 @@ def hair_on_the_water(scene):
         figures.hand((x, y, 0.05), (dx, 1, 0), m.SKIN, 0.5, back=(0, 0, 1))
         for x, y, dx in ((-0.32, -0.1, -0.4), (0.3, 0.05, 0.5))
     )
-    scene.add(group(face.tilted(x=-80), hair, hands).at(-1.9, 3.3, 0.09, 30))
+    scene.add(group(face.tilted(x=-80), hair, hands).scaled(1.15).at(-2.6, 3.9, 0.09, 30))
 
 
 def standing_in_the_pond(scene):
     pose = figures.STANDING.but(nod=(18, -6, 0), arms=figures.mirrored((0.22, 0.02, 1.05), (0.21, -0.02, 0.8)))
-    scene.add(figures.figure(pose, m.SHROUD.but(colour="#9a9c98"), hair_length=1.1, veil=0.95).at(4.0, 7.9, -0.7, -20))
+    scene.add(figures.figure(pose, m.SHROUD.but(colour="#9a9c98"), hair_length=1.1, veil=0.95).at(3.2, 6.6, -0.6, -20))
 
 
 def floating_lanterns(scene):
