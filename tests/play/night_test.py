@@ -3,7 +3,7 @@ import base64
 
 from harness import Scenario, main
 
-FARMHOUSE, SHRINE = 100001, 100002
+FARMHOUSE, SHRINE, INN = 100001, 100002, 100003
 NIGHT_SECONDS = 600
 GLANCE_SECONDS = 2
 
@@ -70,6 +70,14 @@ class Night(Scenario):
 
     def test_the_shrine_is_lost_by_a_watchman_who_reports_nothing(self):
         self.lose(SHRINE, level=0, seed=5)
+
+    def test_the_inn_is_won_on_both_solo_levels_by_reporting(self):
+        for level, seed in ((0, 5), (1, 7)):
+            with self.subTest(level=level):
+                self.win(INN, level, seed)
+
+    def test_the_inn_is_lost_by_a_watchman_who_reports_nothing(self):
+        self.lose(INN, level=0, seed=2)
 
 
 if __name__ == "__main__":

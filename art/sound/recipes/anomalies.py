@@ -138,6 +138,20 @@ def anomaly_shrine_bells(seconds):
     return VALLEY(repeat(lambda: scatter(lambda: strike(METAL, rng.choice(bells), 0.35, 0.4), 0.22, 14), [0, 0.4, 0.85, 1.25]))
 
 
+@effect(3, loudness=-17)
+def anomaly_desk_bell(seconds):
+    """The brass bell on a front desk, struck twice by an impatient hand."""
+    ding = lambda: mix(strike(METAL, 2350, 1.6, 0.15), 0.35 * strike(METAL, 5900, 0.5, 0.15), 0.3 * click(3000))  # noqa: E731
+    return HALL(sequence([(0, ding()), (0.55, 0.8 * ding())]), 0.5)
+
+
+@effect(2, loudness=-20)
+def anomaly_keys(seconds):
+    """A tagged room key hung back on its hook: wood knocking on wood, then the ring settling."""
+    settle = scatter(lambda: strike(METAL, rng.uniform(3200, 5200), 0.12, 0.4), 0.5, 9)
+    return TIMBER(sequence([(0, 0.7 * knock(420)), (0.08, settle), (0.25, 0.5 * knock(380)), (0.6, 0.3 * knock(400))]), 0.5)
+
+
 @effect(2.2, loudness=-14)
 def anomaly_glass_break(seconds):
     def shard():
