@@ -2,7 +2,22 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Film, Grade, Kind, Malfunction, Orbs, Room, Sound
+from art.description import (
+    COOP,
+    HARD,
+    Ambience,
+    Anomaly,
+    Coop,
+    Display,
+    Fault,
+    Film,
+    Grade,
+    Kind,
+    Malfunction,
+    Orbs,
+    Room,
+    Sound,
+)
 from art.kit import architecture as a
 from art.kit import cloth, figures, furniture, household, lights, lodging, nature, pictures
 from art.kit import materials as m
@@ -24,7 +39,9 @@ def shell():
         a.ground((-0.2, -0.4), (WIDTH + 0.2, DEPTH + 0.2), lodging.FLOOR_TILE, 0, 0.003, 1.0),
         a.wall(DEPTH + 0.4, HEIGHT, tiled, bottom=0).along((0, -0.4), (0, DEPTH)),
         a.wall(WIDTH, HEIGHT, tiled, [(0.9, 3.9, 1.6, 2.5), (4.2, 5.4, 0, 2.0)]).at(0, DEPTH),
-        a.glazed(1.2, 2.0, 2, 4, m.DARK_WOOD, m.SHOJI_PAPER.but(colour="#a9b4ae", translucency=0.7, grime=0.4)).at(4.2, DEPTH - 0.02),
+        a.glazed(1.2, 2.0, 2, 4, m.DARK_WOOD, m.SHOJI_PAPER.but(colour="#a9b4ae", translucency=0.7, grime=0.4)).at(
+            4.2, DEPTH - 0.02
+        ),
         a.lattice(3.0, 0.9, 10, 1, m.GREY_WOOD, 0.04, 0.05).at(0.9, DEPTH - 0.03, 1.6),
         a.wall(DEPTH + 0.4, HEIGHT, tiled).along((WIDTH, DEPTH), (WIDTH, -0.4)),
         a.wall(WIDTH, HEIGHT, tiled).along((WIDTH, -0.4), (0, -0.4)),
@@ -55,7 +72,11 @@ def washing_places():
         parts.append(lodging.tap().at(0.08, y - 0.15, 0.75, -90))
         parts.append(lodging.tap(m.STEEL).at(0.08, y + 0.15, 0.75, -90))
         if i in (0, 2, 4):
-            parts.append(household.framed(pictures.stain("#2a3030", seed=i, strength=0.2), 0.42, 0.55, m.STEEL).at(0.06, y, 1.2, -90))
+            parts.append(
+                household.framed(pictures.stain("#2a3030", seed=i, strength=0.2), 0.42, 0.55, m.STEEL).at(
+                    0.06, y, 1.2, -90
+                )
+            )
     parts.append(lodging.stool().at(0.45, WASH_Y[0], 0, 80))
     parts.append(lodging.washbowl().at(0.35, WASH_Y[0] + 0.35))
     parts.append(lodging.stool().at(0.5, WASH_Y[3], 0, 100).tilted(y=0))
@@ -84,7 +105,9 @@ def clutter():
         household.tub(0.2, 0.22, lodging.CYPRESS).at(4.6, 0.6),
         household.tub(0.2, 0.22, lodging.CYPRESS).at(4.9, 1.0, 0, 30),
         household.floor_mark(pictures.stain("#1e2420", seed=5, strength=0.4), 1.5, 1.0).at(1.4, 2.0, 0.004),
-        household.mark(pictures.stain("#24302a", seed=8, strength=0.6, drips=True), 1.4, 1.4).at(4.6, DEPTH - 0.01, 0.8),
+        household.mark(pictures.stain("#24302a", seed=8, strength=0.6, drips=True), 1.4, 1.4).at(
+            4.6, DEPTH - 0.01, 0.8
+        ),
         cylinder(0.06, 0.01, m.STEEL, (1.5, 3.3, 0.002)),
         household.mark(pictures.cobweb(3), 0.7, 0.7).at(WIDTH - 0.05, 0.2, 2.2, 90),
         household.bottle(0.22, m.Material("#b8b2a0", gloss=0.5)).at(0.2, WASH_Y[1], 0.9),
@@ -123,7 +146,9 @@ def running_tap(scene, t):
 
 def robe_in_the_water(scene):
     x, y = TUB[0] + 2.0, TUB[1] + 0.45
-    scene.add(cloth.heap(1.1, 0.7, m.printed("#5a4a6a", "flowers", 0.7), 0.04, seed=3).at(x, y, TUB_SIZE[2] - 0.085, 25))
+    scene.add(
+        cloth.heap(1.1, 0.7, m.printed("#5a4a6a", "flowers", 0.7), 0.04, seed=3).at(x, y, TUB_SIZE[2] - 0.085, 25)
+    )
 
 
 def behind_the_glass(scene):
@@ -162,18 +187,22 @@ ROOM = Room(
             sounds=(Sound("AnomalyTapRunning"),),
         ),
         Anomaly(404, Kind.MOVEMENT, "stool_moved", lambda s: s.move("stool", 2.1, -1.2, turn=40), reach=0.02),
-        Anomaly(405, Kind.EXTRA_OBJECT, "robe_in_bath", robe_in_the_water, reach=0.02, sounds=(Sound("AnomalySplash"),)),
+        Anomaly(
+            405, Kind.EXTRA_OBJECT, "robe_in_bath", robe_in_the_water, reach=0.02, sounds=(Sound("AnomalySplash"),)
+        ),
         Anomaly(406, Kind.DISAPPEARANCE, "bucket_gone", lambda s: s.remove("bucket"), reach=0.02),
         Anomaly(
             407,
             Kind.EXTRA_OBJECT,
             "mirror_writing",
-            lambda s: s.add(household.mark(pictures.scrawl("かえして", 0.35, "#c8d0cc"), 0.18, 0.5).at(0.05, WASH_Y[0], 1.22, -90)),
+            lambda s: s.add(
+                household.mark(pictures.scrawl("ここにいる", 0.3, "#c8d0cc"), 0.18, 0.5).at(0.05, WASH_Y[0], 1.22, -90)
+            ),
             level=HARD,
             grade=Grade.SUBTLE,
             reach=0.01,
         ),
-        Anomaly(408, Kind.CAMERA, "lens_fogged", Malfunction(Fault.VIGNETTE)),
+        Anomaly(408, Kind.CAMERA, "lens_fogged", Malfunction(Fault.OVERLAY, overlay=pictures.smudge("#b8c4c0", seed=2))),
         Anomaly(
             409,
             Kind.INTRUDER,

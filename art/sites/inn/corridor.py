@@ -2,7 +2,23 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Film, Grade, Insert, Kind, Malfunction, Moment, Room, Sound
+from art.description import (
+    COOP,
+    HARD,
+    Ambience,
+    Anomaly,
+    Coop,
+    Display,
+    Fault,
+    Film,
+    Grade,
+    Insert,
+    Kind,
+    Malfunction,
+    Moment,
+    Room,
+    Sound,
+)
 from art.kit import architecture as a
 from art.kit import devotional, figures, furniture, household, lights, lodging, nature, pictures
 from art.kit import materials as m
@@ -25,7 +41,11 @@ def doors():
     for start, name in zip(DOORS, NAMES):
         torn = [(1, 4)] if name == "五" else [(0, 1), (2, 5)] if name == "七" else []
         first = [] if name == "五" else [a.shoji(torn=torn)]
-        parts.append(a.row_of([*first, a.shoji()] if first else [a.shoji()]).along((-0.02, start + 0.9 * (not first)), (-0.02, start + 1.8)))
+        parts.append(
+            a.row_of([*first, a.shoji()] if first else [a.shoji()]).along(
+                (-0.02, start + 0.9 * (not first)), (-0.02, start + 1.8)
+            )
+        )
         parts.append(lodging.room_plate(name).at(0.06, start - 0.12, 1.65, -90))
     openings = [(start, start + 1.8, 0, 1.8) for start in DOORS]
     parts.append(a.timber_wall(LENGTH, HEIGHT, m.PLASTER, openings).along((0, 0), (0, LENGTH)))
@@ -38,7 +58,10 @@ def rooms_behind():
     return group(
         a.tatami((-3.6, 0), (-0.1, LENGTH)),
         a.wall(LENGTH, HEIGHT, m.PLASTER).along((-3.6, 0), (-3.6, LENGTH)),
-        (a.wall(3.5, HEIGHT, m.PLASTER).along((-0.05, y), (-3.55, y)) for y in (DOORS[1] - 0.3, DOORS[2] - 0.3, DOORS[3] - 0.3)),
+        (
+            a.wall(3.5, HEIGHT, m.PLASTER).along((-0.05, y), (-3.55, y))
+            for y in (DOORS[1] - 0.3, DOORS[2] - 0.3, DOORS[3] - 0.3)
+        ),
         furniture.floor_lantern(1.2).at(-1.4, LIT + 1.2),
         furniture.pendant_lamp(0.4, 8).at(-2.2, LIT + 0.9, 1.95),
         lights.point((-2.2, LIT + 0.9, 1.95), 70, lights.FLAME, 0.06),
@@ -81,8 +104,12 @@ def clutter():
         (lodging.slippers().at(0.35, start + 0.5, 0, 90 + 7 * i) for i, start in enumerate(DOORS) if i in (1, 3)),
         household.tub(0.16, 0.22, m.RED_LACQUER, filling=m.WATER).at(WIDTH - 0.22, 2.2),
         household.tub(0.16, 0.22, m.RED_LACQUER).at(WIDTH - 0.22, 2.2, 0.22),
-        household.poster(pictures.writing("防火", 0.4, ink="#f0e8d0", ground="#8c2a22"), 0.14, 0.34).at(WIDTH - 0.03, 2.2, 1.0, 90),
-        household.folded([m.COTTON, m.COTTON, m.printed("#4b5a72", "waves", 0.3)], 0.6, 0.45, 0.12).at(WIDTH - 0.35, 6.4),
+        household.poster(pictures.writing("防火", 0.4, ink="#f0e8d0", ground="#8c2a22"), 0.14, 0.34).at(
+            WIDTH - 0.03, 2.2, 1.0, 90
+        ),
+        household.folded([m.COTTON, m.COTTON, m.printed("#4b5a72", "waves", 0.3)], 0.6, 0.45, 0.12).at(
+            WIDTH - 0.35, 6.4
+        ),
         household.basket(0.2, 0.25).at(WIDTH - 0.3, 5.8),
         furniture.cushion(m.CRIMSON, 3).at(WIDTH - 0.35, 7.1, 0, 20),
         household.floor_mark(pictures.stain(seed=4, strength=0.5), 0.8, 2.0).at(0.9, 6.3, 0.002),
@@ -99,24 +126,30 @@ def build():
         tray=household.meal().at(0.45, SEVEN + 1.2, 0, 90) + household.bottle(0.26).at(0.4, SEVEN + 1.55),
         seven_slippers=lodging.slippers(m.COTTON.coloured("#6a2a2a")).at(0.35, SEVEN + 0.6, 0, 95),
         five_door=a.shoji(torn=[(1, 4)]).along((-0.02, DOORS[2]), (-0.02, DOORS[2] + 0.9)),
-        stain=household.mark(pictures.stain("#2a2016", seed=9, strength=0.7, drips=True), 0.55, 1.3).at(0.045, DOORS[1] - 0.3, 0.5, -90),
-        vase=group(household.vase(0.3), devotional.flowers("#d8c8c0", 5, 0.32, seed=2).at(z=0.28)).at(WIDTH - 0.25, 3.8),
+        stain=household.mark(pictures.stain("#2a2016", seed=9, strength=0.7, drips=True), 0.55, 1.3).at(
+            0.045, DOORS[1] - 0.3, 0.5, -90
+        ),
+        vase=group(household.vase(0.3), devotional.flowers("#d8c8c0", 5, 0.32, seed=2).at(z=0.28)).at(
+            WIDTH - 0.25, 3.8
+        ),
     )
 
 
 def behind_the_lit_screen(pose, distance, y, gape=0.4):
     """Between the lamp and the paper of room six, so that her shadow falls on it."""
-    return lambda scene: scene.add(figures.figure(pose, None, hair_length=0.8, veil=0.9, gape=gape).at(-distance, y, 0, 90))
+    return lambda scene: scene.add(
+        figures.figure(pose, None, hair_length=0.8, veil=0.9, gape=gape).at(-distance, y, 0, 90)
+    )
 
 
 def through_the_screen(scene):
-    """Out of the paper and into the corridor, reaching."""
-    scene.add(figures.figure(figures.REACHING, m.SHROUD, hair_length=0.9, veil=0.8, gape=1.0).at(0.22, LIT + 0.5, 0, 90))
-    scene.add(household.shards(12, 0.5, m.SHOJI_PAPER, 0.06, seed=3).at(0.45, LIT + 0.5))
+    """Her head bursts through the paper of room six."""
+    scene.add(figures.severed_head((10, 0, 100), 0.7, 0.55, 1.0).scaled(1.1).at(0.03, LIT + 0.93, 1.38))
+    scene.add(household.shards(12, 0.4, m.SHOJI_PAPER, 0.06, seed=3).at(0.3, LIT + 0.9))
 
 
 def sliding_door(scene, t):
-    scene.move("five_door", y=0.7 * np.sin(np.pi * t) ** 2)
+    scene.move("five_door", y=0.86 * np.sin(np.pi * t) ** 2)
 
 
 def hair_through_the_ceiling(scene):
@@ -155,7 +188,10 @@ ROOM = Room(
             through_the_screen,
             shake=True,
             reach=0.03,
-            sounds=(Sound("AnomalyPaperTear"), Sound("AnomalyStingerHit", 0.2),),
+            sounds=(
+                Sound("AnomalyPaperTear"),
+                Sound("AnomalyStingerHit", 0.2),
+            ),
         ),
         Anomaly(
             204,
@@ -174,7 +210,7 @@ ROOM = Room(
             209,
             Kind.INTRUDER,
             "child_at_the_end",
-            lambda s: s.add(figures.child(figures.STANDING.but(nod=(25, 0, 0))).scaled(1.3).at(1.1, 10.4, 0, 10)),
+            lambda s: s.add(figures.child(figures.STANDING.but(nod=(25, 0, 0))).scaled(1.35).at(0.8, 9.0, 0, 10)),
             display=Display.INFRARED,
             reach=0.02,
             sounds=(Sound("AnomalyGiggle", afar=True),),

@@ -51,7 +51,10 @@ def grounds():
         a.ground((0.6, -2), (WIDTH + 4, DEPTH + 4), SNOW, 0.0, 0.06, 2.0),
         (lump((0.45, 0.38, 0.1), m.STONE, i, square=0.4).at(x, y, 0.02, 30 * i) for i, (x, y) in enumerate(stones)),
         lump((1.9, 1.3, 0.05), ICE, 3, 0.3).at(*POND, 0.02),
-        (lump((0.5, 0.4, 0.35), m.MOSSY_STONE, 10 + i).at(POND[0] + 0.95 * np.cos(t), POND[1] + 0.7 * np.sin(t), 0) for i, t in enumerate((0.3, 1.4, 2.6, 3.6, 4.8))),
+        (
+            lump((0.5, 0.4, 0.35), m.MOSSY_STONE, 10 + i).at(POND[0] + 0.95 * np.cos(t), POND[1] + 0.7 * np.sin(t), 0)
+            for i, t in enumerate((0.3, 1.4, 2.6, 3.6, 4.8))
+        ),
         nature.tree(4.2, 0.15, 24, seed=12).at(5.8, 5.2),
         nature.bush(0.7, 1800, seed=5).at(2.0, 6.2),
         nature.bush(0.55, 1400, seed=6).at(6.8, 2.6),
@@ -78,13 +81,19 @@ def build():
         lantern=lodging.stone_lantern(height=1.6).at(*LANTERN),
         yukata=cloth.hung_kimono(m.printed("#2f3c58", "waves", 0.25), 1.2, 1.1).at(4.4, 1.0, 1.95),
         geta=lodging.geta(200).at(0.95, 1.6, 0.09),
-        shovel=group(tube([(0, 0, 0.1), (0, 0, 1.3)], 0.02, m.PALE_WOOD), box((0.3, 0.02, 0.36), m.TIN, (0, 0, 0))).tilted(y=-14).at(0.8, 5.6),
+        shovel=group(tube([(0, 0, 0.1), (0, 0, 1.3)], 0.02, m.PALE_WOOD), box((0.3, 0.02, 0.36), m.TIN, (0, 0, 0)))
+        .tilted(y=-14)
+        .at(0.8, 5.6),
     )
 
 
 def by_the_lantern(scene):
     pose = figures.STANDING.but(head=(0.02, -0.12, 1.46), nod=(40, 8, 0))
-    scene.add(figures.figure(pose, m.SHROUD, hair_length=0.95, veil=1.0, gape=0.0).at(LANTERN[0] + 0.55, LANTERN[1] + 0.35, 0, 200))
+    scene.add(
+        figures.figure(pose, m.SHROUD, hair_length=0.95, veil=1.0, gape=0.0).at(
+            LANTERN[0] + 0.55, LANTERN[1] + 0.35, 0, 200
+        )
+    )
 
 
 def footprints_in_the_snow(scene):
@@ -119,9 +128,19 @@ ROOM = Room(
             reach=0.02,
             sounds=(Sound("AnomalyStepsGravel", afar=True),),
         ),
-        Anomaly(602, Kind.MOVEMENT, "shovel_moved", lambda s: s.move("shovel", 1.1, -3.7, turn=50), level=HARD, reach=0.02),
+        Anomaly(
+            602, Kind.MOVEMENT, "shovel_moved", lambda s: s.move("shovel", 1.1, -3.7, turn=50), level=HARD, reach=0.02
+        ),
         Anomaly(603, Kind.DISAPPEARANCE, "robe_gone_from_line", lambda s: s.remove("yukata"), level=HARD, reach=0.02),
-        Anomaly(604, Kind.EXTRA_OBJECT, "footprints_in_snow", footprints_in_the_snow, level=HARD, grade=Grade.SUBTLE, reach=0.01),
+        Anomaly(
+            604,
+            Kind.EXTRA_OBJECT,
+            "footprints_in_snow",
+            footprints_in_the_snow,
+            level=HARD,
+            grade=Grade.SUBTLE,
+            reach=0.01,
+        ),
         Anomaly(
             605,
             Kind.INTRUDER,

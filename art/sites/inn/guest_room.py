@@ -19,12 +19,17 @@ SECOND_QUILT = m.printed("#2f3c58", "waves", 0.5)
 
 
 def shell():
-    closet = [a.fusuma(face=m.picture(pictures.landscape(i + 3), grime=0.9), pull=("right", "left")[i % 2]) for i in range(2)]
+    closet = [
+        a.fusuma(face=m.picture(pictures.landscape(i + 3), grime=0.9), pull=("right", "left")[i % 2]) for i in range(2)
+    ]
     return group(
         a.tatami((0, 0), (WIDTH, DEPTH)),
-        a.timber_wall(WIDTH, HEIGHT, m.CLAY_WALL, [(0.05, 1.55, 0.12, 2.0), (1.75, 3.55, 0, 1.8)], rails=()).at(0, DEPTH),
+        a.timber_wall(WIDTH, HEIGHT, m.CLAY_WALL, [(0.05, 1.55, 0.12, 2.0), (1.75, 3.55, 0, 1.8)], rails=()).at(
+            0, DEPTH
+        ),
         span((0.05, DEPTH, 0), (1.55, DEPTH + 0.7, 0.12), m.RED_WOOD.but(gloss=1.0)),
         a.wall(1.6, HEIGHT, m.CLAY_WALL.coloured("#8c7c5e")).at(0, DEPTH + 0.7),
+        (span((x, DEPTH, 0), (x + 0.08, DEPTH + 0.72, HEIGHT), m.CLAY_WALL.coloured("#8c7c5e")) for x in (-0.05, 1.57)),
         a.row_of(closet).at(1.75, DEPTH - 0.01),
         a.timber_wall(DEPTH, HEIGHT, m.CLAY_WALL, rails=(1.9,)).along((0, 0), (0, DEPTH)),
         a.timber_wall(DEPTH, HEIGHT, m.CLAY_WALL, [(0.2, 4.4, 0, 1.8)]).along((WIDTH, DEPTH), (WIDTH, 0)),
@@ -142,7 +147,14 @@ ROOM = Room(
         ),
         Anomaly(304, Kind.DISAPPEARANCE, "kimono_gone", lambda s: s.remove("kimono"), pair=405, reach=0.02),
         Anomaly(305, Kind.EXTRA_OBJECT, "hair_on_pillow", hair_on_the_pillow, grade=Grade.SUBTLE, reach=0.01),
-        Anomaly(306, Kind.MOVEMENT, "yukata_on_bed", lambda s: s.move("yukata", -2.15, -0.4, 0.2, turn=-80), level=HARD, reach=0.02),
+        Anomaly(
+            306,
+            Kind.MOVEMENT,
+            "yukata_on_bed",
+            lambda s: s.move("yukata", -2.15, -0.4, 0.2, turn=-80),
+            level=HARD,
+            reach=0.02,
+        ),
         Anomaly(307, Kind.CAMERA, "double_vision", Malfunction(Fault.DOUBLE_VISION), level=HARD),
         Anomaly(
             308,

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from art.description import COOP, HARD, Anomaly, Coop, Fault, Film, Grade, Kind, Malfunction, Room, Sound
+from art.description import COOP, HARD, Anomaly, Coop, Fault, Grade, Kind, Malfunction, Room, Sound
 from art.kit import architecture as a
 from art.kit import devotional, figures, furniture, household, lights, lodging, pictures
 from art.kit import materials as m
@@ -20,7 +20,9 @@ LAMPS = ((2.0, 2.5, 2.3), (4.6, 2.5, 2.3))
 
 
 def shell():
-    doors = [a.fusuma(face=m.picture(pictures.landscape(20 + i), grime=0.9), pull=("right", "left")[i % 2]) for i in range(4)]
+    doors = [
+        a.fusuma(face=m.picture(pictures.landscape(20 + i), grime=0.9), pull=("right", "left")[i % 2]) for i in range(4)
+    ]
     return group(
         a.tatami((0, 0), (WIDTH, DEPTH)),
         a.timber_wall(WIDTH, HEIGHT, m.CLAY_WALL, [(*HATCH, 0.9, 1.7), (0.5, 2.3, 0, 1.8)]).at(0, DEPTH),
@@ -34,7 +36,9 @@ def shell():
         a.row_of(a.shoji(torn=t, skirt=0) for t in ([], [(1, 3)])).along((-0.02, 0.6), (-0.02, 2.4), 0.4),
         a.wall(1.8, 1.8, m.glowing("#3a4656", 0.25)).along((-0.6, 0.6), (-0.6, 2.4), 0.4),
         a.timber_wall(DEPTH, HEIGHT, m.CLAY_WALL, [(0.4, 4.0, 0, 1.8)]).along((WIDTH, DEPTH), (WIDTH, 0)),
-        a.row_of(doors[2:] + [a.fusuma(face=m.picture(pictures.landscape(24), grime=0.9))] * 2).along((WIDTH + 0.02, 4.0), (WIDTH + 0.02, 0.4)),
+        a.row_of(doors[2:] + [a.fusuma(face=m.picture(pictures.landscape(24), grime=0.9))] * 2).along(
+            (WIDTH + 0.02, 4.0), (WIDTH + 0.02, 0.4)
+        ),
         a.wall(WIDTH, HEIGHT, m.CLAY_WALL).along((WIDTH, 0), (0, 0)),
         a.ceiling((-0.1, -0.1), (WIDTH + 0.1, DEPTH + 2.5), HEIGHT),
         a.log_beam((-0.1, 2.5, HEIGHT - 0.2), (WIDTH + 0.1, 2.5, HEIGHT - 0.2), 0.12),
@@ -53,7 +57,10 @@ def kitchen():
         household.pot(0.16, lid=False).at(HATCH[1] - 0.1, back - 0.35, 0.85),
         furniture.wall_shelf(2.0).at(HATCH[0] + 0.9, back - 0.02, 1.6),
         (household.bowl(0.07).at(HATCH[0] + 0.2 + 0.18 * i, back - 0.12, 1.63) for i in range(8)),
-        (tube([(x, back - 0.05, 1.45), (x, back - 0.05, 1.05)], 0.008, m.STEEL) for x in np.linspace(HATCH[0] - 0.4, HATCH[0] + 0.1, 4)),
+        (
+            tube([(x, back - 0.05, 1.45), (x, back - 0.05, 1.05)], 0.008, m.STEEL)
+            for x in np.linspace(HATCH[0] - 0.4, HATCH[0] + 0.1, 4)
+        ),
         furniture.pendant_lamp(0.4, 10).at(HATCH[0] + 0.9, DEPTH + 1.2, 2.3),
         lights.point((HATCH[0] + 0.9, DEPTH + 1.2, 2.3), 30, lights.FLUORESCENT, 0.06),
         a.wall(2.5, HEIGHT, m.PLASTER).along((HATCH[0] - 1.0, DEPTH), (HATCH[0] - 1.0, back)),
@@ -74,7 +81,9 @@ def place_setting(i, offering=False):
 def clutter():
     return group(
         (place_setting(i) for i in range(len(PLACES)) if i not in (2, 5)),
-        furniture.folding_screen([m.picture(pictures.landscape(30 + i), grime=0.6) for i in range(4)], 0.5, 1.3).at(0.15, 3.4, 0.25, -90),
+        furniture.folding_screen([m.picture(pictures.landscape(30 + i), grime=0.6) for i in range(4)], 0.5, 1.3).at(
+            0.15, 3.4, 0.25, -90
+        ),
         devotional.scroll(pictures.writing("歓迎\n御一行様", 0.5), 0.5, 1.1).at(0.05, 4.3, 2.35, -90),
         household.bottle().at(2.45, 2.55, 0),
         household.bottle().tilted(y=90).at(3.2, 3.35, 0.06, 40),
@@ -101,18 +110,27 @@ def build():
     return scene.add(
         empty_place=place_setting(2).unlit(),
         host_place=place_setting(5),
-        sake=household.bottle(0.34).at(1.55, 2.5, 0),
+        sake=household.bottle(0.34).at(3.3, 1.1, 0),
         screen=a.fusuma(face=m.picture(pictures.landscape(25), grime=0.9)).at(1.4, DEPTH + 0.024),
     )
 
 
-def rocking_bottle(scene, t):
-    scene.move("sake", tilt=(16 * np.sin(2 * np.pi * t), 7 * np.cos(2 * np.pi * t)))
+def spilt_sake(scene):
+    scene.swap("sake", household.bottle(0.34).tilted(y=90).at(0.06, 0.05, 0.055, 35))
+    scene.add(
+        household.floor_mark(pictures.stain("#1a120a", seed=17, strength=0.6), 0.6, 0.45, wet=True).at(
+            3.62, 1.25, 0.003
+        )
+    )
 
 
 def in_the_kitchen(scene):
     pose = figures.STANDING.but(head=(0, -0.1, 1.45), nod=(45, 0, 0))
-    scene.add(figures.figure(pose, m.COTTON.coloured("#d0cbbd"), hair_length=0.8, veil=1.0).at(HATCH[0] + 0.8, DEPTH + 1.0, 0, 180))
+    scene.add(
+        figures.figure(pose, m.COTTON.coloured("#d0cbbd"), hair_length=0.8, veil=1.0).at(
+            HATCH[0] + 0.8, DEPTH + 1.0, 0, 180
+        )
+    )
 
 
 def over_the_screen(scene):
@@ -137,7 +155,11 @@ ROOM = Room(
             503,
             Kind.INTRUDER,
             "guest_under_sheet",
-            lambda s: s.add(figures.shrouded(0.9, m.SHROUD.but(colour="#a29d90", grime=1.0), seed=4).at(PLACES[7][0] + 0.15, PLACES[7][1], 0.05, 90)),
+            lambda s: s.add(
+                figures.shrouded(0.9, m.SHROUD.but(colour="#a29d90", grime=1.0), seed=4).at(
+                    PLACES[7][0] + 0.15, PLACES[7][1], 0.05, 90
+                )
+            ),
             reach=0.02,
             sounds=(Sound("AnomalyCloth"), Sound("AnomalyWhisper", 1.2)),
         ),
@@ -149,14 +171,7 @@ ROOM = Room(
             reach=0.02,
             sounds=(Sound("AnomalySlidingDoor"),),
         ),
-        Anomaly(
-            505,
-            Kind.FILM,
-            "bottle_rocks",
-            Film(rocking_bottle, 8, 1.6),
-            grade=Grade.PLAIN,
-            reach=0.02,
-        ),
+        Anomaly(505, Kind.MOVEMENT, "sake_spilt", spilt_sake, reach=0.02, sounds=(Sound("AnomalyThud", volume=0.6),)),
         Anomaly(506, Kind.CAMERA, "picture_tilts", Malfunction(Fault.MOVE, roll=9)),
         Anomaly(
             507,

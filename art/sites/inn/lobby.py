@@ -57,7 +57,10 @@ def desk():
         household.books(3, seed=2).at(5.7, 3.35, FLOOR + 0.95, 80),
         lodging.pigeonholes().at(5.35, back - 0.14, FLOOR + 0.9),
         furniture.shelves(1.1, 0.85, 0.32, 2).at(5.35, back - 0.17, FLOOR),
-        (household.crate(0.3, 0.22, 0.2, label=label).at(5.1 + 0.35 * i, back - 0.2, FLOOR + 0.43) for i, label in enumerate(("帳", "札"))),
+        (
+            household.crate(0.3, 0.22, 0.2, label=label).at(5.1 + 0.35 * i, back - 0.2, FLOOR + 0.43)
+            for i, label in enumerate(("帳", "札"))
+        ),
         furniture.wall_clock(1, 50).at(3.05, back, 2.45),
         household.poster(pictures.calendar("二月"), 0.32, 0.46).at(2.55, back - 0.005, 1.5),
         household.framed(pictures.portrait(5), 0.3, 0.38).tilted(x=8).at(3.45, back - 0.02, 2.1),
@@ -130,8 +133,15 @@ def one_name(scene):
 
 def footprints_to_the_wing(scene):
     path = [(2.0, 0.3), (2.25, 0.75), (2.5, 1.2), (2.75, 1.95), (3.0, 2.4), (3.25, 2.8)]
-    prints = household.footprints(path[:3], "#050606", 1.15, 0.004), household.footprints(path[3:], "#050606", 1.15, FLOOR + 0.003)
-    scene.add(prints, household.floor_mark(pictures.stain("#050606", seed=21, strength=0.7), 0.7, 0.5, wet=True).at(3.3, 2.9, FLOOR + 0.004))
+    prints = household.footprints(path[:3], "#050606", 1.15, 0.004), household.footprints(
+        path[3:], "#050606", 1.15, FLOOR + 0.003
+    )
+    scene.add(
+        prints,
+        household.floor_mark(pictures.stain("#050606", seed=21, strength=0.7), 0.7, 0.5, wet=True).at(
+            3.3, 2.9, FLOOR + 0.004
+        ),
+    )
 
 
 ROOM = Room(
