@@ -130,9 +130,11 @@ def build():
 
 
 def head_in_the_water(scene):
-    x, y = TUB[0] + 0.6, TUB[1] + 0.65
+    """Her face breaks the water, looking up at the lens."""
+    x, y = TUB[0] + 1.1, TUB[1] + 0.9
     water = TUB_SIZE[2] - 0.07
-    scene.add(figures.severed_head((-25, 0, 150), 0.9, 0.45, 0.7, floor=-0.13).scaled(1.15).at(x, y, water + 0.14))
+    scene.add(figures.severed_head((-35, 0, 30), 0.45, 0.3, 0.5).scaled(1.2).at(x, y, water + 0.04))
+    scene.add(household.litter(0.7, 0.6, 200, m.HAIR, 0.5, 0.0018, seed=9).at(x, y + 0.05, water + 0.004))
 
 
 def running_tap(scene, t):
@@ -202,7 +204,9 @@ ROOM = Room(
             grade=Grade.SUBTLE,
             reach=0.01,
         ),
-        Anomaly(408, Kind.CAMERA, "lens_fogged", Malfunction(Fault.OVERLAY, overlay=pictures.smudge("#b8c4c0", seed=2))),
+        Anomaly(
+            408, Kind.CAMERA, "lens_fogged", Malfunction(Fault.OVERLAY, overlay=pictures.smudge("#b8c4c0", seed=2))
+        ),
         Anomaly(
             409,
             Kind.INTRUDER,
