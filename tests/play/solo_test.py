@@ -68,11 +68,10 @@ class FirstEvening(Scenario):
         reported = set(ids(game.save()[REPORTED]))
         self.check_payslip(game, reported)
 
-        # While the farmhouse is the only site, winning it completes the difficulty.
+        # Other sites are still to be cleared, so no completion letter comes (home_test.py has those).
         game.press("ReturnHome")
-        game.wait_for_popup("HomeCompletePopup")
-        game.wait(1)
-        game.press("Accept")
+        game.wait_for_button("Play")
+        self.assertNotIn("HomeCompletePopup", game.popups())
         self.check_library(game, reported & PRICES.keys())
 
         self.open_options(game)
