@@ -1,6 +1,8 @@
+#include "engine/input/input_event.h"
 #include "engine/scene/world.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/core/state/game_manager.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "game/common/developer/debug_options_static.h"
 #include "game/common/developer/runtime_environment_resolver.h"
@@ -241,6 +243,32 @@ TEST_F(MultiHomeTest, TheHostOpensTheFourthSiteForBothOnceTheOthersAreCleared) {
     EXPECT_TRUE(IsOpen("HomeStageReleasePopup"));
     EXPECT_TRUE(SaveFile::Instance().GetBool("is_stage_release_100004"));
     EXPECT_EQ(LobbyAttribute("HOST_RELEASED_GROUP_IDS"), "100001,100002,100003,100004");
+}
+
+TEST_F(MultiHomeTest, ADevelopersKeysAndSiteUnlockActForDevelopersAloneAndSaveNothing) {
+    Host();
+    const auto sites = FindComponent<StageToggleList>();
+    const auto announce = [this] {
+        PressKey(Key::Backspace);
+        Send(KeyChanged{Key::F1, true});
+        PressKey(Key::N);
+        Send(KeyChanged{Key::F1, false});
+        RunFor(0.2f);
+        return Shows(LocalizationManager::Instance().GetText(35021_text));
+    };
+    DebugOptionsStatic::Instance().IsReleaseSResidence = true;
+    EXPECT_FALSE(announce());
+    EXPECT_FALSE(GameManager::Instance().IsDebug("DebugMode"));
+    EXPECT_TRUE(sites->Find(100004)->IsLocked());
+
+    RuntimeEnvironmentResolver::Instance()->SetDev(true);
+    EXPECT_TRUE(announce());
+    EXPECT_TRUE(GameManager::Instance().IsDebug("DebugMode"));
+    EXPECT_FALSE(GameManager::Instance().IsDebug("NowDebug"));
+    EXPECT_FALSE(sites->Find(100004)->IsLocked());
+    EXPECT_TRUE(IsOpen("HomeStageReleasePopup"));
+    EXPECT_FALSE(SaveFile::Instance().GetBool("is_stage_release_100004"));
+    EXPECT_EQ(LobbyAttribute("HOST_RELEASED_GROUP_IDS"), "100001,100002,100003");
 }
 
 TEST_F(MultiHomeTest, APartnersNameAndLanguageCannotBreakTheScreen) {
