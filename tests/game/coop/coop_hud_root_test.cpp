@@ -93,6 +93,21 @@ TEST_F(CoopHudRoot, APartnersSecondCallKeepsTheirMarkCallingUntilFiveSecondsAfte
     EXPECT_TRUE(Entry(3)->IsPartnerShown());
 }
 
+TEST_F(CoopHudRoot, AHudThatGoesWhileBothPlayersCallForHelpLeavesNothingRunning) {
+    PeerAt(2);
+    sync->OnHelpRequestReceived.Raise(2);
+    PressKey(Key::H);
+    ASSERT_TRUE(coop->IsHelp());
+
+    StopUpdating();
+    coop->Owner()->Destroy();
+    Step();
+    RunFor(6);
+    EXPECT_EQ(log.Count("ヘルプ表示を時限で自動消去"), 0);
+    PressKey(Key::H);
+    EXPECT_EQ(log.Count("ヘルプ要求を送信"), 1) << "the key has gone with the HUD";
+}
+
 TEST_F(CoopHudRoot, ThePartnersCursorHidesUnderAPopupAndJumpsBackAfterIt) {
     const auto pointer = RectTransform::Of(Find("PointerView/PeerCursor/Pointer"));
     sync->OnPeerCursorPositionReceived.Raise({0.5f, 0.5f}, true);

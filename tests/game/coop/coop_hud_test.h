@@ -35,6 +35,9 @@ protected:
     /// Where the partner's camera 2, say, shows a point of its room.
     Vector2 WorldPointOfCamera(int camera, Vector2 fromCentre) const { return Vector2(100.f * camera, 0) + fromCentre; }
 
+    /// Before the HUD goes.
+    void StopUpdating() { _update = {}; }
+
     Ref<InGameUIManager> ui;
     Ref<MultiUIController> coop;
     std::shared_ptr<MultiPlayerSync> sync;
