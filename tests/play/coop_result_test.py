@@ -84,6 +84,16 @@ class TwoPlayers(ServedScenario):
             game.wait_for_button("ReturnRoom")
         return host, guest
 
+    def play_out_the_night(self, host, guest):
+        """The host keeps reporting at one point until the shift ends, and both players reach the result."""
+        for game in (host, guest):
+            game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
+        while host.scene() == "MultiInGameScene":
+            host.hold(0.5, 0.75, 1.3)
+            host.wait(3)
+        for game in (host, guest):
+            game.wait_for_scene("MultiResultScene", seconds=60)
+
     def reporters(self, game):
         game.press("OpenReports")
         game.wait(0.5)
@@ -114,13 +124,8 @@ class TwoPlayers(ServedScenario):
         host.wait_for_scene("MultiHomeScene")
         code = host.wait_until(lambda: re.search(r"Room (\d{6})", " ".join(host.texts())))[1]
         guest = self.player("Somchai", LANGUAGES["th"], "Guest", code, fixture="coop_night")
+        self.play_out_the_night(host, guest)
         for game in (host, guest):
-            game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
-        while host.scene() == "MultiInGameScene":
-            host.hold(0.5, 0.75, 1.3)
-            host.wait(3)
-        for game in (host, guest):
-            game.wait_for_scene("MultiResultScene", seconds=60)
             game.wait_for_button("ReturnRoom")
         host.shot("coop_night_host_ja")
         guest.shot("coop_night_guest_th")
@@ -142,13 +147,8 @@ class TwoPlayers(ServedScenario):
         for night in range(2):
             guest.press("Ready")
             host.press("Start")
+            self.play_out_the_night(host, guest)
             for game in (host, guest):
-                game.wait_until(lambda: "camera" in game.look(), "the shift to begin")
-            while host.scene() == "MultiInGameScene":
-                host.hold(0.5, 0.75, 1.3)
-                host.wait(3)
-            for game in (host, guest):
-                game.wait_for_scene("MultiResultScene", seconds=60)
                 game.press("ReturnRoom")
                 game.wait_for_scene("MultiHomeScene")
                 game.wait_for_button("Leave")
