@@ -58,6 +58,10 @@ void MultiResultContentControllerBase::AddressPartner(const MultiReporter& partn
     line.SetLiteralReplacement(Paperwork::UserNameReplacementTag, partner.name);
 }
 
+std::string_view MultiResultContentControllerBase::LogHeader() const {
+    return Logger.header;
+}
+
 Task<> MultiResultContentControllerBase::OnReturnMenu() {
     return LeaveAsync(SceneInfo::Kind::MultiHomeScene, {}, "OnReturnMenu");
 }

@@ -21,6 +21,7 @@ public:
 private:
     Task<> WriteAsync(const ResultSceneData& record, const Payroll& payroll) override;
     Task<> PrepareToLeaveAsync() override { return ClearLobbyGameAttributes(); }
+    std::string_view LogHeader() const override;
 
     void AddressPartner(const MultiReporter& partner);
     Task<> ClearAsHostAsync();

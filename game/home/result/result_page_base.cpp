@@ -10,8 +10,6 @@
 namespace orvale {
 namespace {
 
-constexpr GameLog Logger{"ResultContentControllerBase"};
-
 constexpr int ChimeCount = 5;
 constexpr float ChimeIntervalSeconds = 1.5f;
 
@@ -52,7 +50,7 @@ Task<> ResultPageBase::LeaveAsync(SceneInfo::Kind scene, HandOver data, std::str
         co_await SceneManager::Instance().ChangeSceneAsync(scene, data);
     } catch (const std::exception& error) {
         _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗({}): {}", handler, error.what());
+        GameLog{LogHeader()}.Warning("シーン遷移失敗({}): {}", handler, error.what());
     }
 }
 

@@ -38,6 +38,9 @@ protected:
     /// Runs inside a leave, before its scene change.
     virtual Task<> PrepareToLeaveAsync() { return {}; }
 
+    /// The class that the page's log lines name.
+    virtual std::string_view LogHeader() const { return "ResultContentControllerBase"; }
+
     ResultLetter& Letter() const { return *_letter; }
 
 private:

@@ -246,6 +246,21 @@ TEST_F(MultiResultScene, TheHostEndsTheGameOnItsWayBackToTheRoom) {
     EXPECT_EQ(log.Count("ロビー属性クリア成功"), 1);
 }
 
+TEST_F(MultiResultScene, AReturnThatFailsToLoadTheRoomCanBeTriedAgain) {
+    Host();
+    Enter();
+    const std::string room = R"({"objects": [{"components": {"Canvas": {}, "Text": {"text": "MultiHomeScene"}}}]})";
+    WriteContent("Assets/Scenes/MultiHomeScene.tableau", "broken");
+    PressButton("ReturnRoom");
+    ASSERT_TRUE(RunUntil([&] { return log.Count("シーン遷移失敗(OnReturnMenu): ") == 1; }));
+    EXPECT_EQ(log.Count("MultiResultContentControllerBase]</color> シーン遷移失敗"), 1) << "written by the co-op page";
+    EXPECT_TRUE(IsIn("MultiResultScene"));
+
+    WriteContent("Assets/Scenes/MultiHomeScene.tableau", room);
+    PressButton("ReturnRoom");
+    EXPECT_TRUE(RunUntil([] { return IsIn("MultiHomeScene"); }));
+}
+
 TEST_F(MultiResultScene, TheGuestWaitsForTheHostToEndTheGameButNotForLong) {
     JoinTheGameOfThePartner();
     Enter();
