@@ -74,7 +74,7 @@ def laundry():
 
 
 def build():
-    scene = Scene(Camera((6.6, -0.9, 2.9), (2.6, 4.0, 0.5), 17), Look(exposure=0.2, mist=0.014, mist_colour="#2e343c"))
+    scene = Scene(Camera((6.6, -0.9, 2.9), (2.6, 4.0, 0.5), 17), Look(exposure=0.2, mist=0.011, mist_colour="#1f242b"))
     scene.add(house_side(), bath_house(), grounds(), laundry())
     scene.add(lights.point((*LANTERN, 1.05), 14, lights.FLAME, 0.05))
     return scene.add(

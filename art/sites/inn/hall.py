@@ -134,7 +134,7 @@ def in_the_kitchen(scene):
 
 
 def over_the_screen(scene):
-    scene.add(figures.severed_head((12, -15, 75), 0.5, 0.55, 0.8).at(0.24, 3.95, 1.58))
+    scene.add(figures.severed_head((15, -12, 57), 0.5, 0.35, 0.8).scaled(0.9).at(0.09, 3.15, 1.6))
 
 
 ROOM = Room(
