@@ -4,11 +4,11 @@ import numpy as np
 
 from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Grade, Kind, Malfunction, Room, Sound
 from art.kit import architecture as a
-from art.kit import figures, household, lights, nature, park, precinct
+from art.kit import figures, furniture, household, lights, nature, park, pictures, precinct
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import box, lump, span, tube
+from art.kit.shapes import box, lump, panel, span, tube
 
 POND = (1.0, 6.0)
 ISLAND = (2.2, 10.2)
@@ -42,6 +42,8 @@ def island():
         lump((2.6, 2.2, 0.6), m.EARTH.but(colour="#3a3a2c"), 4, 0.15).at(*ISLAND, -0.3),
         nature.moss(2.2, 1.8, 150, 9).at(*ISLAND, 0.2),
         precinct.little_shrine(0.6, m.VERMILION).at(ISLAND[0], ISLAND[1] + 0.3, 0.2, 10),
+        furniture.paper_lantern("#e8c890", 1.6, 0.09, 0.22).at(ISLAND[0] - 0.45, ISLAND[1] - 0.1, 1.1),
+        box((0.04, 0.04, 1.0), m.GREY_WOOD, (ISLAND[0] - 0.45, ISLAND[1] - 0.1, 0.2)),
         nature.pine(4.0, 0.15, 3).at(ISLAND[0] + 0.8, ISLAND[1] + 0.5, 0.1),
     )
 
@@ -65,7 +67,34 @@ def banks():
         precinct.fence_posts(4.8, 0.5, 1.2).along((-5.4, -0.2), (-0.8, 0.6)),
         precinct.stone_lantern(1.9, seed=24).at(-5.6, 6.2, 0),
         household.basket(0.18, 0.2).at(-1.2, 1.0),
+        feed_box().at(-0.3, 0.9, 0, 15),
+        monument().at(-4.9, 1.6, 0, 35),
+        household.straw_hat(0.22).tilted(x=8).at(1.4, 1.9, 0.02),
+        household.umbrella(m.PAPER.coloured("#8a2a22")).tilted(y=80).at(3.6, 2.3, 0.06, 30),
+        nature.grass(3, 1.5, 1500, 0.35, seed=12).at(2.8, 1.2),
+        nature.fallen_leaves(4, 2, 300, "#5a4628").at(2.0, 1.4, 0.02),
     )
+
+
+def feed_box():
+    """An honesty box of fish food for the carp, on a post."""
+    label = m.picture(pictures.writing("鯉のえさ\n一袋百円", 1.0, "#1a1612", "#b8a884", vertical=False))
+    return group(
+        box((0.08, 0.08, 0.9), m.GREY_WOOD),
+        box((0.32, 0.22, 0.26), m.GREY_WOOD.coloured("#5a5044"), (0, 0, 0.9)),
+        panel(0.24, 0.16, label).at(0, -0.112, 0.95),
+        box((0.4, 0.3, 0.03), m.TIN, (0, 0, 1.16)),
+    )
+
+
+def monument():
+    """A rough stone that records the goddess's founding, leaning a little."""
+    words = m.picture(pictures.writing("弁財天\n由来", 0.5, "#1c1c18", "#6a6a60"))
+    return group(
+        lump((0.7, 0.3, 1.3), m.LICHEN_STONE, 77, 0.08, 0.6),
+        panel(0.3, 0.6, words).at(0, -0.16, 0.45),
+        box((0.9, 0.5, 0.12), m.GRANITE),
+    ).tilted(y=4)
 
 
 def park_bench_old():
@@ -92,7 +121,8 @@ def build():
     )
     scene.add(grounds(), island(), banks())
     scene.add(
-        lights.point((LANTERN[0], LANTERN[1], 1.0), 35, lights.FLAME, 0.06),
+        lights.point((LANTERN[0], LANTERN[1], 1.0), 60, lights.FLAME, 0.06),
+        lights.point((ISLAND[0] - 0.45, ISLAND[1] - 0.1, 1.1), 12, lights.FLAME, 0.05),
         lights.moon((0.2, 0.8, -0.55), 1.0),
     )
     return scene.add(
