@@ -69,6 +69,16 @@ TEST_F(AnomalySync, TheGuestCannotDrawForTheHost) {
     EXPECT_EQ(log.Count("送信元が不正なパケットを破棄"), 1);
 }
 
+TEST_F(AnomalySync, APartnerWhoAnswersInTheLastPollOfTheStartWaitIsStillMet) {
+    BeginAs(AnomalyTargetRole::Host);
+    // Each poll waits three frames; the hundredth and last one ends ten seconds in.
+    Step(297);
+    partner.Peers().AcceptConnection({localId, "GAME_P2P"});
+    Step(3);
+    EXPECT_EQ(log.Count("P2P接続確立"), 1);
+    EXPECT_EQ(log.Count("P2P接続タイムアウト"), 0);
+}
+
 TEST_F(AnomalySync, TheHostFilesTheGuestsReportOnlyFromTheRightCamera) {
     BeginAs(AnomalyTargetRole::Host);
     Meet(101);
