@@ -3,6 +3,7 @@
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/p2p/eos_p2p_manager.h"
+#include "framework/p2p/wire/p2p_packet.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
@@ -128,6 +129,33 @@ TEST_F(CoopShiftTest, ADropThatMendsWithinHalfASecondIsNoLoss) {
     EXPECT_EQ(log.Count("ゲスト切れ（ホスト）"), 0);
     EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(CoopShiftTest, AGuestWhoFlickersPastTheConfirmationsLimitIsStillBelievedOnceSteady) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    isAlive = false;
+    partner.Peers().CloseConnections("GAME_P2P");
+    ASSERT_TRUE(RunUntil([this] { return log.Count("ゲスト切れ（ホスト）") == 1; }));
+
+    // Back again and again, but never for the three seconds that would make it believed.
+    // The check gives up while the guest is connected, so no new connection is there to start the next one.
+    for (int comeback = 0; comeback < 20; ++comeback) {
+        PartnerSends(P2PHeartbeatPacket());
+        RunFor(2);
+        if (log.Count("P2P安定確認が上限時間に到達") != 0) break;
+        partner.Peers().CloseConnections("GAME_P2P");
+        RunFor(0.2f);
+    }
+    ASSERT_EQ(log.Count("P2P安定確認が上限時間に到達"), 1);
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(log.Count("P2P安定確認、再接続処理を実行"), 0);
+
+    isAlive = true;
+    ASSERT_TRUE(RunUntil([this] { return log.Count("P2P安定確認、再接続処理を実行") == 1; }));
+    RunFor(20);
+    EXPECT_TRUE(IsPlaying()) << "the loss is over";
+    EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
 }
 
 TEST_F(CoopShiftTest, AReportAwaitingALostHostIsGivenUpWithTheHost) {
