@@ -56,6 +56,19 @@ TEST_F(CoopShiftTest, ASilentHostIsWaitedForUnderThePopupEachTimeAndAskedForItsS
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(CoopShiftTest, AGuestWokenFromASuspensionGivesItsSilentHostOnlyFiveSecondsMore) {
+    keepsLink = true;
+    EnterAsGuest();
+    RunFor(PastStartGrace);
+    isAlive = false;
+    Step(1, 4);  // asleep in a pocket, while the host's game hung
+    EXPECT_EQ(log.Count("復帰検知"), 1);
+    float waited = 0;
+    for (; waited < 12 && !IsOpen(Entry::ReconnectingPopupKey); waited += CoopShiftTest::FrameSeconds) Step();
+    EXPECT_TRUE(IsOpen(Entry::ReconnectingPopupKey));
+    EXPECT_LE(waited, 5.1f);
+}
+
 TEST_F(CoopShiftTest, AGuestWhoComesBackAsksForTheStateOnceAndBelievesNoLossAtFirst) {
     InGameSceneData record;
     record.SetData(InGameMode::Multi, Farmhouse, 10, "", nullptr);
