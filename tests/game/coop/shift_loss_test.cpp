@@ -134,6 +134,19 @@ TEST_F(CoopShiftTest, AHostWhoseLobbyIsLostIsToldSoAndRetiresToTheModeSelect) {
     EXPECT_TRUE(Received<MultiHostRetirePacket>().empty()) << "a retirement by disconnection is not announced";
 }
 
+TEST_F(CoopShiftTest, ADropInTheFirstSecondsOfPlayIsNotBelieved) {
+    EnterAsHost();
+    RunFor(1);
+    isAlive = false;
+    partner.Peers().CloseConnections("GAME_P2P");
+    RunFor(1);
+    isAlive = true;
+    RunFor(3);
+    EXPECT_EQ(log.Count("入場直後ガード中のP2P切断を無視"), 1);
+    EXPECT_EQ(log.Count("ゲスト切れ（ホスト）"), 0);
+    EXPECT_FALSE(IsAnyNoticeShown());
+}
+
 TEST_F(CoopShiftTest, ADropThatMendsWithinHalfASecondIsNoLoss) {
     EnterAsHost();
     RunFor(PastStartGrace);
