@@ -213,6 +213,7 @@ ROOM = Room(
             "behind_the_glass",
             behind_the_glass,
             level=HARD,
+            display=Display.INFRARED,
             reach=0.02,
             sounds=(Sound("AnomalyKnock", volume=0.6),),
         ),
