@@ -6,6 +6,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/system/allocator.h"
 #include "engine/system/application.h"
 #include "framework/core/lifecycle/app_lifecycle_manager.h"
 #include "framework/core/log/custom_logger.h"
@@ -33,6 +34,7 @@ void AfterFirstScene() {
 }  // namespace
 
 void Wire(const Options& options) {
+    Allocator::ReturnLargeBlocks();
     Application& application = Application::Instance();
     application.version = Version();
     application.dataFolder = options.dataFolder;
