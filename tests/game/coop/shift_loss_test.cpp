@@ -4,6 +4,7 @@
 #include "framework/core/state/game_manager.h"
 #include "framework/p2p/eos_p2p_manager.h"
 #include "framework/p2p/wire/p2p_packet.h"
+#include "framework/presentation/localization/localization_manager.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
@@ -105,17 +106,25 @@ TEST_F(CoopShiftTest, AGuestBackInTheWindowAsksForTheState) {
     EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), asked + 1);
 }
 
-TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
-    EnterAsHost();
+/// On the host's side or the guest's.
+class PartnerLostForGood : public CoopShiftTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PartnerLostForGood, TheShiftGivesUpInTimeThenReleasesItselfAndTheLobby) {
+    const bool isHost = GetParam();
+    isHost ? EnterAsHost() : EnterAsGuest();
     RunFor(PastStartGrace);
     isAlive = false;
     partner.Peers().CloseConnections("GAME_P2P");
     ASSERT_TRUE(RunUntil(&IsAnyNoticeShown));
-    RunFor(10);
+    // The host waits fifteen seconds for its guest, the guest thirty for its host.
+    RunFor(isHost ? 10 : 25);
     EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::LobbyDissolvedPopupKey); }));
+    EXPECT_EQ(log.Count(isHost ? "ゲスト復帰グレース超過" : "再接続タイムアウト"), 1);
     RunFor(3);
     ASSERT_TRUE(IsOpen(Entry::LobbyDissolvedPopupKey)) << "the player is told why";
+    EXPECT_TRUE(Shows(LocalizationManager::Instance().GetText(isHost ? 35017_text : 35016_text)));
+    EXPECT_FALSE(IsOpen(Entry::ReconnectingPopupKey));
 
     PopupManager::Instance()->HidePopup(std::string_view(Entry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsIn("ModeSelectScene"); }));
@@ -123,6 +132,8 @@ TEST_F(CoopShiftTest, AHostGivesUpALostGuestThenReleasesTheShiftAndTheLobby) {
     EXPECT_FALSE(MultiAnomalySync::Instance());
     EXPECT_EQ(log.Count("破棄完了"), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(CoopShiftTest, PartnerLostForGood, testing::Bool());
 
 TEST_F(CoopShiftTest, AHostWhoseLobbyIsLostIsToldSoAndRetiresToTheModeSelect) {
     EnterAsHost();
