@@ -88,7 +88,7 @@ void CoopShiftTest::PlayPartner() {
     for (uint8_t channel = 0; channel < 4; ++channel) {
         while (auto datagram = partner.Peers().Receive(channel)) {
             for (auto& packet : batches.Unpack(datagram->data)) {
-                if (isAlive && dynamic_cast<const MultiGameStateRequestPacket*>(packet.get()))
+                if (isAlive && answersState && dynamic_cast<const MultiGameStateRequestPacket*>(packet.get()))
                     PartnerSends(stateToAnswer);
                 received.push_back(std::move(packet));
             }

@@ -53,6 +53,8 @@ protected:
 
     /// While it is not alive: its transport still answers, as a game that hangs with its connection up.
     bool keepsLink = false;
+    /// While it is alive: a host whose answers to requests for its state are lost on the way when false.
+    bool answersState = true;
     MultiGameStateResponsePacket stateToAnswer;
     std::vector<std::unique_ptr<P2PPacket>> received;
 

@@ -87,6 +87,18 @@ TEST_F(CoopShiftTest, AGuestWhoComesBackAsksForTheStateOnceAndBelievesNoLossAtFi
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(CoopShiftTest, AGuestAsksThreeTimesForAStateThatNeverComesAndPlaysOn) {
+    answersState = false;
+    EnterAsGuest();
+    RunFor(16);
+    EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), 3u);
+    EXPECT_EQ(log.Count("状態同期リクエスト全試行失敗"), 0);
+    RunFor(2);
+    EXPECT_EQ(log.Count("状態同期リクエスト全試行失敗"), 1);
+    EXPECT_EQ(Received<MultiGameStateRequestPacket>().size(), 3u);
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(CoopShiftTest, AGuestCatchesUpOnWhatTheHostDrewBeforeItCouldHear) {
     stateToAnswer.ActiveAnomalyIds = {100503};
     EnterAsGuest();
