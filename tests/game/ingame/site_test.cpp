@@ -13,7 +13,7 @@
 
 namespace orvale {
 
-void SiteTest::Watch(int64_t groupId, int64_t level) {
+void SiteTest::Watch(int64_t groupId, int64_t level, std::string_view reportedBefore) {
     _update = {};
     controllers = nullptr;
     Restart();
@@ -45,7 +45,7 @@ void SiteTest::Watch(int64_t groupId, int64_t level) {
     registry->Setup(shift, {});
     InGameMasterManager::Instance().Setup(shift);
     Await(InGameMasterManager::Instance().LoadMasters());
-    AnomalySelector::Instance()->Setup({}, "");
+    AnomalySelector::Instance()->Setup({}, reportedBefore);
 
     view->Setup(1);
     modes->Setup(view->CameraLocationMaster(), view->MaxLocationIndex());
@@ -58,8 +58,8 @@ void SiteTest::Watch(int64_t groupId, int64_t level) {
     Step();
 }
 
-void SiteTest::Enter(int64_t groupId, int64_t level) {
-    Watch(groupId, level);
+void SiteTest::Enter(int64_t groupId, int64_t level, std::string_view reportedBefore) {
+    Watch(groupId, level, reportedBefore);
     const std::string stageName = InGameMasterManager::Instance().StageName();
     Await(LoadScene(fmt::format("Assets/AddressableAssets/Scenes/{}.tableau", stageName), LoadSceneMode::Additive));
     Await(AnomalyControllerManager::Instance()->SetupAsync(nullptr, view, stageName, 0));

@@ -36,11 +36,12 @@ protected:
     static constexpr int64_t Farmhouse = 100001;
     static constexpr int CoopLevel = 10;
 
-    /// The rig alone, at camera 1. Each call begins a new run.
-    void Watch(int64_t groupId = Farmhouse, int64_t level = CoopLevel);
+    /// The rig alone, at camera 1. Each call begins a new run, whose draw counts as known what the saved list of
+    /// reports (as the save holds it) names.
+    void Watch(int64_t groupId = Farmhouse, int64_t level = CoopLevel, std::string_view reportedBefore = {});
 
     /// The same with the site's scene and its anomalies.
-    void Enter(int64_t groupId = Farmhouse, int64_t level = CoopLevel);
+    void Enter(int64_t groupId = Farmhouse, int64_t level = CoopLevel, std::string_view reportedBefore = {});
 
     /// The group of every site in the stage list.
     std::vector<int64_t> Sites();
