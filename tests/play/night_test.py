@@ -3,7 +3,8 @@ import base64
 
 from harness import Scenario, main
 
-FARMHOUSE, SHRINE, INN = 100001, 100002, 100003
+FARMHOUSE, SHRINE, INN, RESIDENCE = 100001, 100002, 100003, 100004
+GARAGE = 6
 NIGHT_SECONDS = 600
 GLANCE_SECONDS = 2
 
@@ -78,6 +79,25 @@ class Night(Scenario):
 
     def test_the_inn_is_lost_by_a_watchman_who_reports_nothing(self):
         self.lose(INN, level=0, seed=2)
+
+    def test_the_residence_is_won_at_every_solo_level_by_reporting(self):
+        for level, seed in ((0, 11), (1, 12), (2, 13)):
+            with self.subTest(level=level):
+                self.win(RESIDENCE, level, seed)
+
+    def test_the_residence_is_lost_by_a_watchman_who_reports_nothing(self):
+        self.lose(RESIDENCE, level=0, seed=11)
+
+    def test_the_call_in_the_residence_cuts_to_the_garage_and_is_remembered(self):
+        game = self.start_shift(RESIDENCE, 1, seed=12)
+        self.assertNotEqual(game.look()["camera"], GARAGE)
+        game.wait_until(lambda: game.look().get("camera") == GARAGE, "the cut to the garage", seconds=240, step=0.25)
+        game.shot(f"night-{RESIDENCE}-1-call")
+        watchman = Watchman(game)
+        watchman.keep_watch()
+        game.wait_for_scene("ResultScene", step=0.5)
+        saved = game.save()[f"AlreadyWatchedEventId_{RESIDENCE}1"]
+        self.assertEqual(base64.b64decode(saved).decode(), "410001")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ from catalogue import location, room_tone
 from synth.filters import band, noise
 from synth.materials import bowed, click, crackle, creak, cricket, drip, knock, mains, rain, water, wind
 from synth.rooms import CORRIDOR, HALL, TILES, TIMBER, VALLEY
-from synth.signals import beats, curve, mix, repeat, scatter, sequence, steady, vary, wander
+from synth.signals import beats, curve, fit, mix, repeat, scatter, sequence, steady, vary, wander
 
 
 def wide(make):
@@ -108,3 +108,20 @@ def location_fluorescent(seconds):
 def location_fan(seconds):
     blades = noise(seconds, 110, 1600, 0.5) * (1 + 0.35 * steady(seconds, 13))
     return TIMBER(blades + 0.15 * steady(seconds, 156, (1, 0.4, 0.2), 0.004))
+
+
+@location(8, loop=True, loudness=-27)
+def location_television(seconds):
+    """A set left on in the next room: the whine of its screen, a faint hiss, voices too low to follow."""
+    whine = 0.08 * steady(seconds, 15625 / 4, (1,)) + 0.5 * noise(seconds, 300, 5000, 0.4) * (1 + 0.2 * wander(seconds, 3))
+    return CORRIDOR(band(whine, 120, 4000), 0.4)
+
+
+@location(12, loop=True, loudness=-25)
+def location_washer(seconds):
+    """A wash turning in its drum: the slosh comes round twice a second, the motor hums beneath."""
+    turn = 0.5 + 0.5 * steady(seconds, 0.5)
+    drum = fit(noise(seconds, 60, 900, 0.6), seconds) * (0.4 + 0.6 * turn)
+    slosh = fit(water(seconds, 220, 1100, 14), seconds) * turn
+    motor = 0.25 * steady(seconds, 49, (1, 0.5, 0.25)) + 0.05 * mains(seconds, 4)
+    return TILES(band(mix(drum, 0.6 * slosh, motor), 40, 2500), 0.6)
