@@ -12,15 +12,17 @@ GLANCE_SECONDS = 2
 class Watchman:
     """Goes round the cameras and reports what the driver says is there."""
 
-    def __init__(self, game):
+    def __init__(self, game, on_view=lambda view: None):
         self.game = game
         self.is_infrared = False
+        self.on_view = on_view
 
     def keep_watch(self):
         for _ in range(NIGHT_SECONDS):
             view = self.game.look()
             if "camera" not in view:
                 return
+            self.on_view(view)
             in_sight = [anomaly for anomaly in view["anomalies"] if anomaly["camera"] == view["camera"]]
             if in_sight:
                 self.report(in_sight[0])
@@ -90,15 +92,17 @@ class Night(Scenario):
 
     def test_the_call_in_the_residence_cuts_to_the_garage_and_is_remembered(self):
         game = self.start_shift(RESIDENCE, 1, seed=12)
-        self.assertNotEqual(game.look()["camera"], GARAGE)
-        game.wait_until(lambda: game.look().get("camera") == GARAGE, "the cut to the garage", seconds=240, step=0.25)
-        game.shot(f"night-{RESIDENCE}-1-call")
-        watchman = Watchman(game)
-        watchman.keep_watch()
+        cuts = []
+
+        def on_view(view):
+            if not cuts and view["camera"] == GARAGE and "-> ViewStart" in game.log():
+                cuts.append(game.shot(f"night-{RESIDENCE}-1-call"))
+
+        Watchman(game, on_view).keep_watch()
         game.wait_for_scene("ResultScene", step=0.5)
+        self.assertTrue(cuts, "the call never cut to the garage")
         saved = game.save()[f"AlreadyWatchedEventId_{RESIDENCE}1"]
         self.assertEqual(base64.b64decode(saved).decode(), "410001")
-
 
 if __name__ == "__main__":
     main()

@@ -98,7 +98,7 @@ ROOM = Room(
     "garage",
     build,
     level=HARD,
-    dormant=True,
+    dormant=False,
     loop=Sound("LocationFluorescent", volume=0.4),
     ambience=(Ambience("AmbCarPass", 8, outdoor=True), Ambience("AmbDogFar", 3, rest=120, outdoor=True)),
     anomalies=[
