@@ -1,0 +1,67 @@
+"""The screens and popups from boot to a room's form, and the title's menu, read in every language."""
+import unittest
+
+import road
+from harness import main
+from screens import LANGUAGES, TOURS, UNTOURED, Tour, popups, scenes
+from served import REGULAR, ServedScenario
+
+
+class FirstRun(Tour, ServedScenario):
+    def test_the_way_to_a_room_reads_well(self):
+        def tour(language):
+            game = self.connect(save={"GameOption_LanguageType": LANGUAGES[language]})
+            # The splash's texts are laid out, still transparent, a frame before the text table has loaded.
+            game.wait(0.2)
+            self.look_over(game, "boot", language)
+            road.to_mode_select(game, seen=lambda name: self.look_over(game, name, language))
+            for button, popup in (("Coop", "RoleSelectPopup"), ("Host", "EosLoginPopup")):
+                self.open(game, button, popup)
+                self.look_over(game, popup, language)
+            game.press("DeviceId")
+            game.wait_for_popup("EosCreateLobbyPopup")
+            game.wait(0.5)
+            self.look_over(game, "EosCreateLobbyPopup", language)
+            game.press("Cancel")
+            self.open(game, "Guest", "EosJoinLobbyPopup")
+            self.look_over(game, "EosJoinLobbyPopup", language)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["first run"])
+
+
+class TitleMenu(Tour, ServedScenario):
+    def test_every_popup_of_the_title_reads_well(self):
+        def tour(language):
+            save = REGULAR | {"GameOption_LanguageType": LANGUAGES[language], "Orvale.AutoLogin.IsLoggedIn": "True"}
+            game = self.connect(save=save, scene="TitleScene")
+
+            def visit(button, popup, leave=None):
+                self.open(game, button, popup)
+                self.look_over(game, popup, language)
+                if leave:
+                    game.press(leave)
+                    game.wait_until(lambda: popup not in game.popups(), f"{popup} to close")
+
+            visit("Menu", "TitleTitleMenuPopup")
+            visit("Options", "TitleOptionPopup", "OptionBack")
+            visit("CacheClear", "TitleCacheClearPopup", "Cancel")
+            visit("Logout", "TitleLogoutPopup", "Cancel")
+            visit("Member", "TitleMemberInquiryPopup")
+            visit("Action", "RenameUserPopup", "Cancel")
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["title menu"])
+
+
+class Inventory(unittest.TestCase):
+    def test_every_scene_and_popup_is_toured_or_said_to_be_out_of_reach(self):
+        toured = set().union(*TOURS.values())
+        self.assertEqual(scenes() | popups(), toured | set(UNTOURED))
+        self.assertEqual(toured & set(UNTOURED), set())
+
+
+if __name__ == "__main__":
+    main()
