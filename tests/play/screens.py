@@ -13,21 +13,24 @@ LANGUAGES = {"ja": 0, "en": 1, "zh-Hans": 2, "zh-Hant": 3, "ko": 4, "th": 10, "i
 PICTURED = ("ja", "en", "th")
 UNDEFINED = "[Undefined]"
 
-# Popups shown under a key that does not end with the name of their mould, by the scene they are shown in. The
-# completion letters share a key, so a tour names the one it reads.
-KEYS = {
-    "HomeOptionPopup": lambda scene: "OptionPopupVariantMultiHome" if scene.startswith("Multi") else "OptionPopupVariantHome",
-    "InGameOptionPopup": lambda scene: "OptionPopupVariantMultiInGame" if scene.startswith("Multi") else "OptionPopupVariantInGame",
-    "TitleOptionPopup": lambda _: "OptionPopupVariantTitle",
-    "ConnectingPopup": lambda _: "ConnectingPopupController",
-    "HomeCompletePopup": lambda _: None,
-}
+# Popups shown under a key that does not end with the name of their mould. The option popups have a variant for a
+# shared shift and room; the completion letters share a key, so a tour names the one it reads.
+KEYS = {"HomeOptionPopup": "OptionPopupVariant{}Home", "InGameOptionPopup": "OptionPopupVariant{}InGame",
+        "TitleOptionPopup": "OptionPopupVariantTitle", "ConnectingPopup": "ConnectingPopupController"}
+
+
+def moulds(key, scene):
+    """The moulds of the popup shown under `key` in `scene`."""
+    if key in KEYS:
+        return {KEYS[key].format("Multi" if scene.startswith("Multi") else "")}
+    return {mould for mould in popups() if key.endswith(mould)}
+
 
 # What each tour promises to reach, by scene and popup mould names.
 TOURS = {
     "first run": {"BootScene", "TitleScene", "DownloadPopup", "WrittenOathScene", "WrittenOathWarningPopupVariant1",
-                  "WrittenOathWarningPopupVariant2", "RegisterUserPopup", "PreStartWarningScene", "ModeSelectScene", "RoleSelectPopup", "EosLoginPopup",
-                  "EosCreateLobbyPopup", "EosJoinLobbyPopup"},
+                  "WrittenOathWarningPopupVariant2", "RegisterUserPopup", "PreStartWarningScene", "ModeSelectScene",
+                  "RoleSelectPopup", "EosLoginPopup", "EosCreateLobbyPopup", "EosJoinLobbyPopup"},
     "title menu": {"TitleScene", "TitleMenuPopup", "OptionPopupVariantTitle", "CacheClearPopup", "LogoutPopup",
                    "MemberInquiryPopup", "RenameUserPopup"},
     "desk": {"HomeScene", "AnomalyLibraryPopup", "AnomalyPlaceViewPopup", "HomeMenuPopup", "OptionPopupVariantHome",
@@ -36,26 +39,24 @@ TOURS = {
     "fourth site": {"StageReleasePopup", "HazardConsentPopup", "CompleteNormalPopup", "CompleteHardPopup"},
     "result and options": {"ResultScene", "OptionScene"},
     "co-op room": {"MultiHomeScene", "OperationPopupVariantFirstTime", "OperationMultiPopup", "HomeMenuPopup",
-                   "OptionPopupVariantMultiHome"},
+                   "OptionPopupVariantMultiHome", "MultiInGameScene", "PausePopup", "OptionPopupVariantMultiInGame"},
     "co-op result": {"MultiResultScene"},
+    "oath declined": {"WrittenOathEndGamePopup"},
+    "failed home": {"HomeFailurePopup"},
+    "update demanded": {"NeedsUpdatePopup"},
 }
 
 # The places that no tour reaches, and why.
 UNTOURED = {
-    "MultiInGameScene": "a shared shift needs a second player in a game of its own",
-    "OptionPopupVariantMultiInGame": "shown in a shared shift only",
     "EosLobbyDissolvedPopup": "shown when a partner's game closes the room",
     "EosLobbyKickPopup": "shown to a host who sends a partner away",
     "EosLobbyReconnectingPopup": "shown while a lost room is joined again",
     "ConnectingPopupController": "shown only while a request is in flight, too briefly to read",
     "DisconnectedPopup": "shown when the network goes during play",
-    "ConnectionFailurePopup": "shown when the download cannot reach the server",
-    "NeedsUpdatePopup": "shown when the server asks for a newer version",
-    "AppVersionUpdatePopup": "shown when the server asks for a newer version",
-    "HomeFailurePopup": "shown when a site's tables cannot be loaded",
-    "WrittenOathEndGamePopup": "shown as the game quits",
-    "RegisterMenuPopup": "shown to a player who has no name yet, from the title's menu",
-    "RegisterSuccessPopup": "shown after a name is registered from the title's menu",
+    "ConnectionFailurePopup": "shown when a download breaks off, which a server on loopback does not do",
+    "AppVersionUpdatePopup": "nothing opens it: the title asks for an update with a popup of its own",
+    "RegisterMenuPopup": "no screen opens it: the title's menu opens the staff record in its place",
+    "RegisterSuccessPopup": "opened only from the register menu",
 }
 
 
@@ -69,7 +70,7 @@ def popups():
 
 
 class Tour(Scenario):
-    """Keeps what every test of the class saw, in `seen`, as scene and popup mould names."""
+    """Keeps what the test saw, in `seen`, as scene and popup mould names."""
 
     def setUp(self):
         super().setUp()
@@ -80,10 +81,7 @@ class Tour(Scenario):
         view = game.look()
         self.seen.add(view["scene"])
         for key in view["popups"]:
-            if key in KEYS:
-                self.seen.add(KEYS[key](view["scene"]))
-            self.seen.update(mould for mould in popups() if key.endswith(mould))
-        self.seen.discard(None)
+            self.seen |= moulds(key, view["scene"])
         if popup:
             self.seen.add(popup)
         if language in PICTURED:
@@ -93,7 +91,7 @@ class Tour(Scenario):
         self.assertEqual(flawed, [], f"{name} in {language}")
 
     def each_language(self, tour):
-        """Runs `tour(language)` once for each language, each in a subtest, and checks what all of them saw."""
+        """Runs `tour(language)` once for each language, each in a subtest."""
         for language in LANGUAGES:
             with self.subTest(language):
                 tour(language)

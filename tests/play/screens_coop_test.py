@@ -1,10 +1,14 @@
 """The co-op home as a host first sees it, with its guides and menu, and the co-op result, read in every language."""
+import coop_home_test
 from harness import main
 from screens import LANGUAGES, TOURS, Tour
 from served import REGULAR, ServedScenario
 
 
 class CoopScreens(Tour, ServedScenario):
+    partner = coop_home_test.CoopHome.partner
+    together = staticmethod(coop_home_test.CoopHome.together)
+
     def visit(self, game, language, label, popup):
         game.press(label)
         game.wait_for_popup(popup, seconds=15)
@@ -13,7 +17,8 @@ class CoopScreens(Tour, ServedScenario):
 
     def test_a_hosts_room_its_guides_and_its_menu_read_well(self):
         def tour(language):
-            game = self.connect(scene="ModeSelectScene", save=REGULAR | {"GameOption_LanguageType": LANGUAGES[language]})
+            save = REGULAR | {"GameOption_LanguageType": LANGUAGES[language]}
+            game = self.connect(scene="ModeSelectScene", save=save)
             for button in ("Coop", "Host", "DeviceId"):
                 game.press(button)
                 game.wait(0.5)
@@ -31,7 +36,21 @@ class CoopScreens(Tour, ServedScenario):
             self.look_over(game, "coop-home", language)
             self.visit(game, language, "Menu", "HomeHomeMenuPopup")
             self.visit(game, language, "Options", "HomeOptionPopup")
+            game.press("OptionBack")
+            game.press("Close")
+            game.wait_for_no_popup()
+
+            guest = self.partner(game)
+            guest.do("set", "READY", "1")
+            self.together(game, guest, 1.5)
+            game.press("Start")
+            game.wait_for_scene("MultiInGameScene")
+            self.together(game, guest, 3)
+            self.look_over(game, "coop-shift", language)
+            self.visit(game, language, "PauseButton", "InGamePausePopup")
+            self.visit(game, language, "Options", "InGameOptionPopup")
             game.quit()
+            guest.quit()
 
         self.each_language(tour)
         self.assert_visited(TOURS["co-op room"])

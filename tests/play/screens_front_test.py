@@ -30,6 +30,18 @@ class FirstRun(Tour, ServedScenario):
         self.each_language(tour)
         self.assert_visited(TOURS["first run"])
 
+    def test_declining_the_oath_reads_well(self):
+        def tour(language):
+            game = self.start(scene="WrittenOathScene", save={"GameOption_LanguageType": LANGUAGES[language]})
+            game.press("Decline")
+            # The game quits a second after the popup appears.
+            game.wait_for_popup("WrittenOathEndGamePopup", step=0.05)
+            self.look_over(game, "WrittenOathEndGamePopup", language)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["oath declined"])
+
 
 class TitleMenu(Tour, ServedScenario):
     def test_every_popup_of_the_title_reads_well(self):
@@ -54,6 +66,19 @@ class TitleMenu(Tour, ServedScenario):
 
         self.each_language(tour)
         self.assert_visited(TOURS["title menu"])
+
+    def test_an_update_demanded_reads_well(self):
+        (self.server_dir / "version.txt").write_text("9.9.9")
+
+        def tour(language):
+            game = self.connect(save=REGULAR | {"GameOption_LanguageType": LANGUAGES[language]})
+            game.wait_for_popup("TitleNeedsUpdatePopup")
+            game.wait(0.5)
+            self.look_over(game, "TitleNeedsUpdatePopup", language)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["update demanded"])
 
 
 class Inventory(unittest.TestCase):

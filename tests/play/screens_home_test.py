@@ -97,6 +97,17 @@ class Home(Tour):
         self.each_language(tour)
         self.assert_visited(TOURS["result and options"])
 
+    def test_a_failed_load_reads_well(self):
+        def tour(language):
+            game = self.start_home(language, {}, fixture="broken_stage_list")
+            game.wait_for_popup("HomeFailurePopup")
+            game.wait(1)
+            self.look_over(game, "HomeFailurePopup", language)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["failed home"])
+
 
 if __name__ == "__main__":
     main()
