@@ -11,8 +11,9 @@ class FirstRun(Tour, ServedScenario):
     def test_the_way_to_a_room_reads_well(self):
         def tour(language):
             game = self.connect(save={"GameOption_LanguageType": LANGUAGES[language]})
-            # The splash's texts are laid out, still transparent, a frame before the text table has loaded.
-            game.wait(0.2)
+            # The splash's texts are laid out, still transparent, before the text table has loaded; the logo shows
+            # from 1.3 s on.
+            game.wait(1.5)
             self.look_over(game, "boot", language)
             road.to_mode_select(game, seen=lambda name: self.look_over(game, name, language))
             for button, popup in (("Coop", "RoleSelectPopup"), ("Host", "EosLoginPopup")):
