@@ -38,8 +38,11 @@ struct Tally {
 class OccurrenceTest : public SiteTest {
 protected:
     /// Gives the anomalies that occurred, by the id under which each is reported.
-    std::set<int> PlayShift(const StageListEntry& stage, const std::set<int>& reportedBefore, int* occurrences) {
+    std::set<int> PlayShift(const StageListEntry& stage, uint32_t seed, const std::set<int>& reportedBefore,
+                            int* occurrences) {
         Enter(stage.GroupId, stage.DifficultyLevel, Base64Helper::EncodeBase64ByList(reportedBefore));
+        // A new run seeds the random source the same each time, and only the first pause is drawn before this.
+        Random::Seed(seed);
         const Ref<AnomalySelector> selector = AnomalySelector::Instance();
         const ScopedSubscription drawing = OnPhase(Phase::Update).Subscribe([&] { selector->UpdateAsync(0).Forget(); });
         TimeManager::Instance().Start(ShiftClock);
@@ -65,10 +68,10 @@ protected:
         Tally tally;
         int totalOccurrences = 0;
         for (int shift = 0; shift < MostShifts; ++shift) {
-            Random::Seed(static_cast<uint32_t>(stage.StageId + shift));
             const bool isFresh = shift < PacedShifts;
             int occurrences = 0;
-            const auto reported = PlayShift(stage, isFresh ? std::set<int>{} : tally.reported, &occurrences);
+            const auto reported = PlayShift(stage, static_cast<uint32_t>(stage.StageId + shift),
+                                            isFresh ? std::set<int>{} : tally.reported, &occurrences);
             tally.reported.insert(reported.begin(), reported.end());
             tally.occurrences.push_back(occurrences);
             if (isFresh) totalOccurrences += occurrences;
