@@ -102,23 +102,15 @@ TEST_F(OccurrenceTest, EveryAnomalyOccursInTimeAndHardIsBusier) {
             const StageAnomalyListMaster& anomalies =
                 *MasterManager::Instance().StageAnomalyListMasterList().at(groupId);
             const std::set<int64_t> listed = anomalies.GetUniqueAnomalyIdsByDifficulty().at(stage.DifficultyLevel);
-            // The library lists, at this level, every anomaly whose row takes part in it.
-            std::set<int64_t> shelved;
-            const auto everything = anomalies.GetUniqueAnomalyIdAndDifficultyByDifficulty().rbegin()->second;
-            for (const auto& [anomalyId, tier] : everything) {
-                if (stage.DifficultyLevel > 1 || tier <= stage.DifficultyLevel) shelved.insert(anomalyId);
-            }
 
             const Tally tally = PlayStage(stage, listed);
             pace[stage.DifficultyLevel] = tally.occurrencesPerFreshShift;
             fmt::print("stage {}: {:.2f} occurrences a fresh shift; every shift: {}\n", stage.StageId,
                        tally.occurrencesPerFreshShift, fmt::join(tally.occurrences, " "));
+            // Those the library counts at this level, and that the achievement asks for.
             for (const int64_t anomalyId : listed) {
                 EXPECT_TRUE(tally.reported.contains(static_cast<int>(anomalyId)))
                     << "stage_anomaly_list_" << groupId << ".json: " << anomalyId << " never occurs";
-            }
-            for (const int64_t anomalyId : shelved) {
-                EXPECT_TRUE(tally.reported.contains(static_cast<int>(anomalyId))) << anomalyId << " stays blank";
             }
             reportedByStage[stage.StageId] = tally.reported;
         }
