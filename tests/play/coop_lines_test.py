@@ -1,6 +1,5 @@
 """A night for two over bad lines: slow and uneven each way, and cut for a moment, for long, and twice. Each night goes
 on, or ends on a screen that takes presses, and a solo shift works afterwards."""
-import unittest
 
 from crew import NOTHING, ORDINARY, Crew, power
 from duo import DuoScenario, coop_site, needs
@@ -38,10 +37,7 @@ class CoopLines(DuoScenario):
         self.assertGreater(guest.link.connections, 1)
         self.solo_shift(host)
 
-    # Seen in each run so far: once the guest's line has been cut for 0.3 s, or the guest has made a false report over
-    # a line of 200 ms each way, an anomaly that the host has drawn is missing from the guest's shift for good, so the
-    # guest can neither see nor report it.
-    @unittest.skip("the guest misses an anomaly that the host drew")
+    # A draw whose packet is lost while the line is down reaches the guest with the host's heartbeats.
     def test_the_guest_still_reports_after_a_cut(self):
         crew = self.begin()
         crew.guest.link.cut(0.3)

@@ -193,6 +193,10 @@ private:
     bool _receivedGameState = false;
     bool _hasRequestedInitialState = false;
 
+    /// The host's draws that the guest lacked at the last heartbeat. A draw whose own packet is only late arrives
+    /// before the next heartbeat; one that is still missing then was lost on the way.
+    std::vector<int64_t> _drawsMissingAtLastHeartbeat;
+
     /// The lobby may already be gone when its loss is told.
     bool _isHostAtStart = false;
 

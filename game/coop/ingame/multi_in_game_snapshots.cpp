@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/anomaly/context/in_game_context.h"
@@ -30,8 +31,22 @@ void MultiInGameSceneEntry::OnHostSnapshotReceived(const MultiHostSnapshotPacket
             TimeReconcileThresholdMs) {
         timers.SetElapsedRealMilliseconds(ShiftClock, packet.ElapsedRealMilliseconds);
     }
-    if (const auto registry = AnomalyManager::Instance(); packet.IsHeartbeat != 0 && registry)
-        HostState::RestoreMissedPartnerReports(*registry, packet);
+    if (packet.IsHeartbeat == 0) return;
+    if (const auto registry = AnomalyManager::Instance()) HostState::RestoreMissedPartnerReports(*registry, packet);
+
+    const auto selector = AnomalySelector::Instance();
+    if (!selector) return;
+    std::vector<int64_t> missing;
+    for (const int64_t id : packet.ActiveAnomalyIds) {
+        if (selector->IsSelectedAnomaly(id)) continue;
+        if (std::ranges::find(_drawsMissingAtLastHeartbeat, id) == _drawsMissingAtLastHeartbeat.end()) {
+            missing.push_back(id);
+            continue;
+        }
+        selector->ForceSelectAnomaly(id, false);
+        Logger.Info("スナップショットreconcile: 取りこぼした異常選出を同期 AnomalyId={}", id);
+    }
+    _drawsMissingAtLastHeartbeat = std::move(missing);
 }
 
 void MultiInGameSceneEntry::OnGameStateReceived(const MultiGameStateResponsePacket& packet) {

@@ -3,6 +3,7 @@
 #include "game/anomaly/context/in_game_context.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/registry/anomaly_manager.h"
+#include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/ingame/multi_in_game_scene_entry.h"
 #include "game/coop/packets/anomaly_packets.h"
 #include "game/coop/packets/player_packets.h"
@@ -43,6 +44,25 @@ TEST_F(CoopShiftTest, AGuestTakesPowerFromEachNewSnapshotAndTheClockOnlyWhenFarO
     PartnerSends(limit);
     RunFor(0.5f);
     EXPECT_TRUE(InGameContext::Instance().IsAnomalyTimeLimit);
+}
+
+TEST_F(CoopShiftTest, AGuestMakesADrawWhosePacketWasLostOnceTwoHeartbeatsInARowListIt) {
+    EnterAsGuest();
+    RunFor(2);
+    const auto selector = AnomalySelector::Instance();
+    auto heartbeat = [&, seq = 0](bool isPeriodic) mutable {
+        MultiHostSnapshotPacket packet = Snapshot(++seq, ShiftTime::RealNow(), 0);
+        packet.IsHeartbeat = isPeriodic;
+        packet.ActiveAnomalyIds = {100503};
+        PartnerSends(packet);
+        RunFor(0.5f);
+    };
+    heartbeat(true);
+    EXPECT_FALSE(selector->IsSelectedAnomaly(100503)) << "its own packet may still be on the way";
+    heartbeat(false);
+    EXPECT_FALSE(selector->IsSelectedAnomaly(100503)) << "only heartbeats count";
+    heartbeat(true);
+    EXPECT_TRUE(selector->IsSelectedAnomaly(100503));
 }
 
 TEST_F(CoopShiftTest, AGuestsOwnReportKeepsItsPowerUntilTheOutcomeHasBeenShown) {
