@@ -4,8 +4,8 @@ import math
 
 import road
 from harness import Scenario, main
-from night_test import Watchman
 from shift_test import CLEAR, CONTENT, REPORTED, ids
+from watchman import Watchman
 
 ROWS = json.loads((CONTENT / "Assets/Master/stage_anomaly_list_100001.json").read_text())["Datas"]
 PRICES = {row["AnomalyId"]: {1: 300, 2: 500, 3: 400, 4: 600}[row["SalaryBonusId"]] for row in ROWS}
