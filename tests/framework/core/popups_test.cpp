@@ -37,6 +37,16 @@ class BrokenPopup : public BasePopupController {
     ORVALE_FIELDS(BrokenPopup, BasePopupController)
 };
 
+class FailingClosePopup : public BasePopupController {
+    std::string PauseTag() const override { return "FailingClose"; }
+    void OnClose() override {
+        BasePopupController::OnClose();
+        throw std::runtime_error("close failed");
+    }
+
+    ORVALE_FIELDS(FailingClosePopup, BasePopupController)
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -134,6 +144,24 @@ TEST_F(Popups, LeaveTheScreenUsableWhenOneCannotBeLoadedOrSetUp) {
         EXPECT_TRUE(TakesInput(lower));
         EXPECT_FALSE(GameManager::Instance().IsPause());
     }
+}
+
+TEST_F(Popups, GoEvenWhenTheirOwnCloseOrCloseActionFails) {
+    ComponentRegistry::Add<FailingClosePopup>();
+    WritePopup("FailingClose", R"("FailingClosePopup": {"closeStateName": ""})");
+    const auto lower = Open({.name = "Plain"});
+    const auto wait = popups->ShowPopupAndWaitCloseAsync(
+        "FailingClose", "", {.closeAction = [] { throw std::runtime_error("action failed"); }});
+    RunFor(0.5);
+    ASSERT_TRUE(popups->IsPopupShowing("FailingClose"));
+
+    popups->HidePopup("FailingClose");
+    RunFor(0.5);
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_EQ(log.Take("Unhandled"), 2);
+    EXPECT_THAT(popups->Stack(), ElementsAre(lower));
+    EXPECT_TRUE(TakesInput(lower));
+    EXPECT_FALSE(GameManager::Instance().IsPause());
 }
 
 TEST_F(Popups, CloseThemselvesForTheNextAndLayOutWhatIsBehind) {
