@@ -12,8 +12,31 @@ namespace {
 
 class LobbyRoomTest : public ScreenTest {
 protected:
+    LobbyRoomTest() {
+        localId = server.SignIn(local);
+        server.SignIn(partner);
+    }
+
     void HostRoomAs(const std::string& name) {
-        server.SignIn(server.AddLocalClient());
+        Prepare(name);
+        Await(EOSLobbyManager::Instance()->CreateLobby({.MaxPlayers = 2, .HasPassword = true, .Password = "4821"}));
+        Open("Room");
+        room = FindComponent<EosLobbyRoomUIController>();
+    }
+
+    /// Enters the partner's room, which has no password.
+    void JoinRoomAs(const std::string& name) {
+        Prepare(name);
+        partner.Lobbies().Create({.maxMembers = 2}, {});
+        Step(3);
+        partner.Lobbies().Update(PartnersLobby(), {.attributes = {{"ROOM_CODE", "000042"}}}, {});
+        Step(3);
+        Await(EOSLobbyManager::Instance()->JoinLobby("000042"));
+        Open("Room");
+        room = FindComponent<EosLobbyRoomUIController>();
+    }
+
+    void Prepare(const std::string& name) {
         WriteContent("Assets/Scenes/ModeSelectScene.tableau",
                      R"({"objects": [{"components": {"Canvas": {}, "Text": {"text": "ModeSelect"}}}]})");
         WriteContent("Assets/Mould/UI/Popup/Room.mould", R"({"mould": "Assets/Mould/Kit/PopupShell.mould",
@@ -21,10 +44,9 @@ protected:
             "overrides": {"Window": {"children": [{"mould": "Assets/Mould/UI/Coop/LobbyRoom.mould"}]}}})");
         BootDesk();
         SaveFile::Instance().SetString("user_name", name);
-        Await(EOSLobbyManager::Instance()->CreateLobby({.MaxPlayers = 2, .HasPassword = true, .Password = "4821"}));
-        Open("Room");
-        room = FindComponent<EosLobbyRoomUIController>();
     }
+
+    std::string PartnersLobby() { return partner.Lobbies().Joined()->lobbyId; }
 
     void Initialize() {
         Await(room->InitializeAsync(0));
@@ -32,6 +54,9 @@ protected:
     }
 
     MemoryServer server;
+    online::Client& local = server.AddLocalClient();
+    online::Client& partner = server.AddClient();
+    ProductUserId localId;
     Ref<EosLobbyRoomUIController> room;
 };
 
@@ -78,6 +103,39 @@ TEST_F(LobbyRoomTest, ALossBeforeTheScreenIsReadyIsExplainedAfterwards) {
     EXPECT_TRUE(RunUntil([] { return Shows("ModeSelect"); }));
 }
 
+TEST_F(LobbyRoomTest, AnUnnamedGuestSitsByNumberAndOnlyTheHostMayPutItOut) {
+    HostRoomAs("Akane");
+    Initialize();
+    partner.Lobbies().Join(EOSLobbyManager::Instance()->Session().LobbyId(), "4821", {});
+    ASSERT_TRUE(RunUntil([] { return Shows("User 2"); }));
+    EXPECT_TRUE(Shows("Akane "));
+    EXPECT_EQ(std::ranges::count(InspectUi().controls, "Kick", [](const auto& control) { return control.name; }), 1);
+
+    PressButton("Kick");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("EosLobbyKickPopup"); }));
+    PressButton("Confirm");
+    EXPECT_TRUE(RunUntil([] { return !Shows("User 2") && !IsOpen("EosLobbyKickPopup"); }));
+    EXPECT_FALSE(CanPress("Kick"));
+}
+
+TEST_F(LobbyRoomTest, AGuestSeesAnUnnamedHostFirstAndDeclaresItselfReady) {
+    JoinRoomAs("Botan");
+    Initialize();
+    EXPECT_TRUE(Shows("User 1 ") && Shows("Botan"));
+    EXPECT_FALSE(CanPress("Kick") || CanPress("Start") || CanPress("Copy") || CanPress("Unready"));
+
+    std::string said;
+    room->OnReady = [&] { said += "ready "; };
+    room->OnReadyCancel = [&] { said += "cancel "; };
+    PressButton("Ready");
+    RunFor(0.5f);
+    EXPECT_FALSE(CanPress("Ready"));
+    PressButton("Unready");
+    RunFor(0.5f);
+    EXPECT_TRUE(CanPress("Ready") && !CanPress("Unready"));
+    EXPECT_EQ(said, "ready cancel ");
+}
+
 TEST_F(LobbyRoomTest, APartnersNameAndLanguageMayBeAnything) {
     BootDesk();
     const auto partner = std::make_shared<EosLobbyKickPopupReceptionData>();
@@ -93,6 +151,39 @@ TEST_F(LobbyRoomTest, APartnersNameAndLanguageMayBeAnything) {
         EXPECT_EQ(text->CurrentText(), expected) << code;
     }
 }
+
+struct Loss {
+    const char* name;
+    bool isHost;
+    LobbyLeftReason reason;
+    TextId explanation;
+};
+
+class LobbyRoomLoss : public LobbyRoomTest, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LobbyRoomLoss, IsExplainedBeforeTheModeSelect) {
+    const Loss& loss = GetParam();
+    loss.isHost ? HostRoomAs("Akane") : JoinRoomAs("Botan");
+    Initialize();
+    if (loss.reason == LobbyLeftReason::Kicked) {
+        partner.Lobbies().Kick(PartnersLobby(), localId, {});
+    } else {
+        EOSLobbyManager::Instance()->Events().RaiseLobbyLeft(loss.reason);
+    }
+    ASSERT_TRUE(RunUntil([] { return IsOpen("EosLobbyDissolvedPopup"); }));
+    EXPECT_TRUE(Shows(LocalizationManager::Instance().GetText(loss.explanation)));
+    EXPECT_FALSE(Shows("Akane") || Shows("Botan"));
+    PressButton("Confirm");
+    EXPECT_TRUE(RunUntil([] { return Shows("ModeSelect"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, LobbyRoomLoss,
+                         testing::Values(Loss{"HostsLine", true, LobbyLeftReason::LocalConnectionLost, 35016_text},
+                                         Loss{"GuestsLine", false, LobbyLeftReason::LocalConnectionLost, 35019_text},
+                                         Loss{"Kicked", false, LobbyLeftReason::Kicked, 35019_text},
+                                         Loss{"Dissolved", false, LobbyLeftReason::HostVoluntarilyDestroyed,
+                                              35013_text}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyRoomTest, ThePopupsAreLegibleInEveryLanguage) {
     BootDesk();
