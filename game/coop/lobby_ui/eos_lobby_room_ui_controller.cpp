@@ -9,6 +9,7 @@
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/core/text/string_ex.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/online/lobby/model/lobby_attributes.h"
 #include "game/common/game_log.h"
@@ -113,8 +114,9 @@ void EosLobbyRoomUIController::SetReady(bool isReady) {
 
 void EosLobbyRoomUIController::CopyLobbyInfo() const {
     if (!_currentSnapshot) return;
-    Clipboard::Instance().SetText(
-        fmt::format("ID:{}\nPass:{}", GetLobbyDisplayId(*_currentSnapshot), GetCurrentPassword()));
+    const std::string withId =
+        StringEx::Replace(LobbyInfoCopyText, CopyIdReplacementTag, GetLobbyDisplayId(*_currentSnapshot));
+    Clipboard::Instance().SetText(StringEx::Replace(withId, CopyPasswordReplacementTag, GetCurrentPassword()));
 }
 
 void EosLobbyRoomUIController::OnStartGameButtonClicked() {

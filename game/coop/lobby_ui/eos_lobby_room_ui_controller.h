@@ -15,6 +15,8 @@ namespace orvale {
 class EosLobbyRoomUIController final : public EOSLobbyRoomUIBase {
 public:
     static constexpr char MemberAttrReady[] = "READY";
+    static constexpr char CopyIdReplacementTag[] = "%_id_%";
+    static constexpr char CopyPasswordReplacementTag[] = "%_password_%";
 
     static bool IsMemberReady(const LobbyMemberData& member);
 
@@ -30,6 +32,9 @@ public:
 
     /// Awaited before the game starts.
     std::function<Task<>()> OnGameStartRequestedAsync;
+
+    /// What the copy button puts on the clipboard.
+    std::string LobbyInfoCopyText = "ID:%_id_%\nPass:%_password_%";
 
 private:
     void OnStartGameButtonClicked() override;
