@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/assets/catalogue.h"
+#include "engine/data/fields.h"
 #include "framework/core/input/click_event_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/media/audio/audio_manager.h"
@@ -168,6 +170,28 @@ TEST_F(AnomalyControllerTest, AFollowUpCanAnswerThePlayersHold) {
     RunFor(0.6f);
     EXPECT_TRUE(Shows(391));
     EXPECT_FALSE(ClickEventManager::Instance()->IsHolding());
+}
+
+TEST_F(AnomalyControllerTest, AnimationsPlayAtTheirMomentsAfterTheirDelays) {
+    Begin(1);
+    const auto animator = Controller(106)->GetComponent<Animator>();
+    Meet(106);
+    EXPECT_EQ(animator->CurrentState(), "Creep");
+    RunFor(0.9f);
+    EXPECT_EQ(animator->CurrentState(), "Creep");
+    RunFor(0.2f);
+    EXPECT_EQ(animator->CurrentState(), "Lean");
+
+    Press({360, 740});
+    registry->UpdateReportingCandidates({106, -2}, 0.5f, 1, ReportMask);
+    RunFor(0.3f);
+    EXPECT_EQ(animator->CurrentState(), "Lean");
+    RunFor(0.3f);
+    EXPECT_EQ(animator->CurrentState(), "Lunge");
+    Release();
+
+    EXPECT_TRUE(Report({6, -2}));
+    EXPECT_EQ(animator->CurrentState(), "Rest");
 }
 
 TEST_F(AnomalyControllerTest, AnOccurrenceSoundFollowsTheCameraAndEndsWithTheReport) {
