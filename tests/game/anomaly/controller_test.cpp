@@ -356,6 +356,32 @@ TEST_F(AnomalyControllerTest, ADecoyComesAndGoesUnseenAndIsAFalseReport) {
     EXPECT_FALSE(decoy);
 }
 
+TEST_F(AnomalyControllerTest, ADecoyOutstaysItsTimeOnlyWhileItIsWatched) {
+    Begin();
+    const auto moth = FindComponent<NotPossibleAnomalyController>(Inactive::Include);
+    ReadFields(DataNode::Parse(R"({"anomalyMissedCount": 0, "anomalyTimeLimitRealMilliseconds": 3000})", "moth"),
+               ComponentRegistry::TypeOf(*moth).fields, dynamic_cast<void*>(moth.Get()));
+    RunFor(31);
+    Look(2);
+    const auto watched = decoys->ActiveControllers().at(0);
+    Look(1);
+    RunFor(4);
+    EXPECT_TRUE(watched && watched->IsExpiredPending());
+    Look(2);
+    Step();
+    EXPECT_FALSE(watched);
+
+    RunFor(31);
+    const std::vector unwatched = decoys->ActiveControllers();
+    ASSERT_FALSE(unwatched.empty());
+    Look(1);
+    Look(2);
+    RunFor(2.5f);
+    EXPECT_TRUE(std::ranges::all_of(unwatched, [](const auto& decoy) { return static_cast<bool>(decoy); }));
+    RunFor(1);
+    EXPECT_TRUE(std::ranges::none_of(unwatched, [](const auto& decoy) { return static_cast<bool>(decoy); }));
+}
+
 TEST_F(AnomalyControllerTest, APlatformBranchChoosesOneForm) {
     const auto branch = Spawn(R"({"name": "Branch", "components": {
         "AnomalyBranchPlatformController": {"pcController": "Desk", "androidController": "Phone"}}, "children": [
