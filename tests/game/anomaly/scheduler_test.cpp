@@ -132,6 +132,21 @@ TEST_F(AnomalySchedulerTest, ADevelopersListIsForcedInOrderThenTheDrawResumes) {
     EXPECT_EQ(Selected().at(2) / 100, 3);
 }
 
+TEST_F(AnomalySchedulerTest, ADeveloperCanHaveEveryAnomalyOfTheLevelInTurnAndNothingElse) {
+    Spawn(R"({"name": "Resolver", "components": {"RuntimeEnvironmentResolver": {}}})");
+    RuntimeEnvironmentResolver::Instance()->SetDev(true);
+    DebugOptionsStatic& options = DebugOptionsStatic::Instance();
+    options.IsAllAnomalyInclude = true;
+    options.AllAnomalyIncludeMilliseconds = 500;
+    Begin();
+    RunFor(1.2f);
+    EXPECT_THAT(Selected(), ElementsAre(101, 102));
+
+    RunFor(6);
+    SkipTo(300);
+    EXPECT_THAT(Selected(), ElementsAre(101, 102, 103, 104, 105, 201, 202, 203, 204, 205, 301, 302, 303));
+}
+
 TEST_F(AnomalySchedulerTest, TheShiftsTablesAreNarrowedToItsLevel) {
     Begin();
     InGameMasterManager& masters = InGameMasterManager::Instance();
