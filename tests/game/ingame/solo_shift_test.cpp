@@ -1,0 +1,60 @@
+#include "framework/core/scenes/scene_manager.h"
+#include "framework/core/state/game_manager.h"
+#include "framework/core/time/time_manager.h"
+#include "framework/media/audio/audio_manager.h"
+#include "game/anomaly/context/shift_time.h"
+#include "game/common/master_manager.h"
+#include "game/common/records/in_game_scene_data.h"
+#include "tests/game/game_test.h"
+
+namespace orvale {
+namespace {
+
+constexpr int64_t Farmhouse = 100001;
+constexpr int RealHour = 120'000;
+
+/// The solo scene itself, on a farmhouse where nothing is drawn, so that only the clock can end the night.
+class SoloShiftTest : public GameTest {
+protected:
+    SoloShiftTest() {
+        for (const std::string scene : {"HomeScene", "ResultScene"})
+            WriteContent("Assets/Scenes/" + scene + ".tableau", R"({"objects": []})");
+        WriteContent("Assets/Master/stage_anomaly_list_100001.json", R"({"Datas": []})");
+        Boot();
+    }
+
+    void Enter() {
+        Await(MasterManager::Instance().LoadMasters());
+        auto shift = std::make_shared<InGameSceneData>();
+        shift->SetData(InGameMode::Solo, Farmhouse, 0, "",
+                       MasterManager::Instance().StageListMaster().GetStageByStageId(Farmhouse, 0));
+        SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::InGameScene, shift).Forget();
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance().IsPlay; }));
+        chime = Await(AudioManager::Instance()->GetAudioData(AudioKind::Se, AudioLoadType::Key, "IngameTimePartition"));
+    }
+
+    void SkipTo(int realMilliseconds) {
+        TimeManager::Instance().SetElapsedRealMilliseconds(ShiftClock, realMilliseconds);
+        Step();
+    }
+
+    Ref<AudioData> chime;
+};
+
+TEST_F(SoloShiftTest, EachOfTheFirstFourHoursEndsWithAsManyChimesOneAndAHalfSecondsApart) {
+    Enter();
+    for (int hour = 1; hour <= 4; ++hour) {
+        SkipTo(hour * RealHour - 500);
+        EXPECT_EQ(chime->PlayCount(), 0) << "before hour " << hour;
+        ASSERT_TRUE(RunUntil([&] { return chime->PlayCount() > 0; })) << "hour " << hour;
+
+        RunFor(1.5f * static_cast<float>(hour - 1) + 0.2f);
+        EXPECT_EQ(chime->PlayCount(), hour);
+        RunFor(1.5f);
+        EXPECT_EQ(chime->PlayCount(), hour) << "one stroke too many after hour " << hour;
+        RunFor(4);
+    }
+}
+
+}  // namespace
+}  // namespace orvale
