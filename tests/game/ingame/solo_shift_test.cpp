@@ -1,3 +1,6 @@
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
+#include "engine/system/file_system.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/core/time/time_manager.h"
@@ -5,6 +8,7 @@
 #include "game/anomaly/context/shift_time.h"
 #include "game/common/master_manager.h"
 #include "game/common/records/in_game_scene_data.h"
+#include "game/common/records/result_scene_data.h"
 #include "tests/game/game_test.h"
 
 namespace orvale {
@@ -12,6 +16,7 @@ namespace {
 
 constexpr int64_t Farmhouse = 100001;
 constexpr int RealHour = 120'000;
+constexpr const char* ShiftScene = "Assets/Scenes/InGameScene.tableau";
 
 /// The solo scene itself, on a farmhouse where nothing is drawn, so that only the clock can end the night.
 class SoloShiftTest : public GameTest {
@@ -21,6 +26,13 @@ protected:
             WriteContent("Assets/Scenes/" + scene + ".tableau", R"({"objects": []})");
         WriteContent("Assets/Master/stage_anomaly_list_100001.json", R"({"Datas": []})");
         Boot();
+    }
+
+    /// Changes the shipped scene's settings of the night.
+    void EditScene(const std::string& from, const std::string& to) {
+        std::string scene = FileSystem().Read(Application::ShareFolder() / "content" / ShiftScene);
+        scene.replace(scene.find(from), from.size(), to);
+        WriteContent(ShiftScene, scene);
     }
 
     void Enter() {
@@ -38,6 +50,8 @@ protected:
         Step();
     }
 
+    static bool IsIn(const std::string& scene) { return static_cast<bool>(World::Instance().FindScene(scene)); }
+
     Ref<AudioData> chime;
 };
 
@@ -54,6 +68,18 @@ TEST_F(SoloShiftTest, EachOfTheFirstFourHoursEndsWithAsManyChimesOneAndAHalfSeco
         EXPECT_EQ(chime->PlayCount(), hour) << "one stroke too many after hour " << hour;
         RunFor(4);
     }
+}
+
+TEST_F(SoloShiftTest, ADemoNightEndsAtItsOwnTimeAsASuccess) {
+    EditScene(R"("gameHours")", R"("isDemoMode": true, "demoEndRealMilliseconds": 60000, "gameHours")");
+    Enter();
+    SkipTo(59'000);
+    EXPECT_TRUE(GameManager::Instance().IsPlay);
+    SkipTo(60'000);
+    ASSERT_TRUE(RunUntil([] { return IsIn("ResultScene"); }));
+    const auto result = SceneManager::Instance().GetData<ResultSceneData>();
+    EXPECT_TRUE(result->isSuccess);
+    EXPECT_NEAR(result->gameTime, 0.5f, 0.01f);
 }
 
 }  // namespace
