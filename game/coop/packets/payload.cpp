@@ -31,12 +31,20 @@ void PayloadReader::WarnWithLength(std::string_view message) const {
 }
 
 bool PayloadReader::ValidateCount(int32_t count, size_t bytesPerElement) const {
+    return MultiPacketSafeRead::ValidateCount(count, static_cast<int32_t>(bytesPerElement),
+                                              static_cast<int32_t>(Remaining()), _packetName);
+}
+
+bool MultiPacketSafeRead::ValidateCount(int32_t count, int32_t bytesPerElement, int32_t available,
+                                        std::string_view packetName) {
     if (count < 0) {
-        Warn(fmt::format("Invalid count (negative): {}", count));
+        CustomLogger::Warning("Game", packetName, fmt::format("Invalid count (negative): {}", count));
         return false;
     }
-    if (const uint64_t needed = uint64_t{bytesPerElement} * count; needed > Remaining()) {
-        Warn(fmt::format("Invalid count/length: count={}, needed={}, available={}", count, needed, Remaining()));
+    if (const int64_t needed = int64_t{bytesPerElement} * count; needed > available) {
+        CustomLogger::Warning(
+            "Game", packetName,
+            fmt::format("Invalid count/length: count={}, needed={}, available={}", count, needed, available));
         return false;
     }
     return true;

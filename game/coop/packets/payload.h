@@ -17,6 +17,12 @@ static_assert(std::endian::native == std::endian::little && sizeof(bool) == 1);
 template <class T>
 concept WireValue = std::is_arithmetic_v<T>;
 
+/// The guard of every list count that a payload states.
+struct MultiPacketSafeRead {
+    /// False, with a warning headed `packetName`, for a negative count or one whose elements would not fit.
+    static bool ValidateCount(int32_t count, int32_t bytesPerElement, int32_t available, std::string_view packetName);
+};
+
 /// The element at `index`, or 0 where a companion list is too short.
 template <class T>
 T GetAt(const std::vector<T>& list, size_t index) {
