@@ -13,8 +13,9 @@ constexpr GameLog Logger{"MultiAnomalySync"};
 void ReportJudge::RegisterHostSelectedAnomaly(int anomalyId) {
     const auto controllers = AnomalyControllerManager::Instance();
     const auto controller = controllers ? controllers->GetAnomalyController(anomalyId) : nullptr;
-    if (!controller || controller->ReportAnomalyId() <= 0) return;
-    const int locationIndex = controller->LocationData().index;
+    // Cameras count from 1: one placed at none has no camera to be reported from.
+    const int locationIndex = controller ? controller->LocationData().index : 0;
+    if (locationIndex <= 0 || controller->ReportAnomalyId() <= 0) return;
     _selections[controller->ReportAnomalyId()] = {locationIndex, ShiftTime::RealNow()};
     Logger.Info("ホスト: 権威レコード登録 reportAnomalyId={}, locIdx={}", controller->ReportAnomalyId(), locationIndex);
 }
@@ -60,9 +61,9 @@ bool ReportJudge::IsHostSelectedReportable(const AnomalyManager& registry, int r
 int ReportJudge::FinalizeHostSelectedOnlyReport(AnomalyManager& registry, int reportAnomalyId) const {
     const int selectedAt = _selections.at(reportAnomalyId).realMilliseconds;
     const int reportedAt = std::max(selectedAt, ShiftTime::RealNow());
-    if (const auto controller = AnomalyControllerManager::Instance()->GetControllerByReportAnomalyId(reportAnomalyId)) {
+    const auto controllers = AnomalyControllerManager::Instance();
+    if (const auto controller = controllers ? controllers->GetControllerByReportAnomalyId(reportAnomalyId) : nullptr)
         controller->MarkReportedWithoutOccurrence();
-    }
     registry.RestoreReportedAnomaly(reportAnomalyId, selectedAt, reportedAt);
     Logger.Info("ホスト: 未実体化異常を報告済みとして確定 reportAnomalyId={}, occurrenceMs={}, reportingMs={}",
                 reportAnomalyId, selectedAt, reportedAt);
