@@ -2,6 +2,7 @@
 
 #include "game/anomaly/coop/multi_add_ons.h"
 #include "game/coop/sync/coop_screen.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 
 namespace orvale {
 
@@ -15,10 +16,8 @@ public:
 
 private:
     static void UseJointGauge(bool isJoint) {
-        if (const auto screen = ICoopScreen::Find()) {
-            screen->SetClickEffectGaugeEnabled(!isJoint);
-            screen->SetJointGaugeEnabled(isJoint);
-        }
+        if (const auto hud = InGameUIManager::Instance()) hud->SetClickEffectGaugeEnabled(!isJoint);
+        if (const auto screen = ICoopScreen::Find()) screen->SetJointGaugeEnabled(isJoint);
     }
 
     ORVALE_FIELDS(CooperativeReportListener, MultiAnomalyListenerBase)

@@ -5,10 +5,10 @@
 #include "engine/time/time.h"
 #include "framework/core/input/click_event_manager.h"
 #include "framework/presentation/post_effects/drawn_effects.h"
-#include "game/anomaly/context/in_game_context.h"
 #include "game/anomaly/coop/local_role.h"
 #include "game/coop/sync/coop_screen.h"
 #include "game/coop/sync/multi_anomaly_sync.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 #include "game/ingame/view/in_game_effect_manager.h"
 
 namespace orvale {
@@ -93,9 +93,9 @@ void MultiLockAnomalyListener::SetLocks(bool isLocked) const {
         return fmt::format("MultiLock_{}_{}", control, _controller->ReportAnomalyId());
     };
     const auto screen = ICoopScreen::Find();
-    const auto hud = InGameContext::Instance().UIHandler;
+    const auto hud = InGameUIManager::Instance();
     const auto pointer = ClickEventManager::Instance();
-    if (screen && _settings->lockCamera) screen->SetMultiCameraLocked(tag("Camera"), isLocked);
+    if (hud && _settings->lockCamera) hud->SetMultiCameraLocked(tag("Camera"), isLocked);
     if (hud && _settings->lockDisplayMode) hud->SetDisplayModeLocked(tag("DisplayMode"), isLocked);
     if (pointer && _settings->lockReport) pointer->SetClickLock(tag("Report"), isLocked, ClickEventType::All);
     if (screen) screen->SetLockOverlayShown(isLocked);

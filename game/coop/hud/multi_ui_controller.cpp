@@ -1,17 +1,12 @@
 #include "game/coop/hud/multi_ui_controller.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/finally.h"
 #include "engine/tasks/wait.h"
 #include "framework/core/input/key_event_manager.h"
 #include "framework/core/objects/scene_object_ex.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
-#include "game/anomaly/tables/in_game_master_manager.h"
 #include "game/common/game_log.h"
-#include "game/effects/notice/notice_manager.h"
-#include "game/effects/notice/situation_notice_data.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
 
 namespace orvale {
@@ -21,21 +16,10 @@ constexpr GameLog Logger{"MultiUIController"};
 
 constexpr float HelpButtonScale = 1.3f;
 constexpr float PeerHelpSeconds = 5;
-constexpr float PeerReportMaskSeconds = 1.5f;
-
-constexpr TextId PeerReportSuccessNotice = 35023_text;
-constexpr TextId PeerReportFailureNotice = 35024_text;
 
 bool IsAnyPopupShowing() {
     const auto popups = PopupManager::Instance();
     return popups && popups->IsAnyShowing();
-}
-
-/// The camera's name from the site's tables; a number that the site lacks still names a camera.
-std::string LocationName(int locationIndex) {
-    const auto& master = InGameMasterManager::Instance();
-    std::string name = master.CameraLocationMaster ? master.GetLocationName(locationIndex, false) : std::string();
-    return name.empty() ? fmt::format("CAM {}", locationIndex) : name;
 }
 
 }  // namespace
@@ -203,35 +187,6 @@ void MultiUIController::ApplyThermoButtonAppearance() {
     }
 }
 
-int MultiUIController::PowerUsed() const {
-    const auto hud = InGameUIManager::Instance();
-    return hud ? hud->CanUsePowerCount() : 0;
-}
-
-void MultiUIController::ApplyReportPower(bool isSuccess) {
-    const auto hud = InGameUIManager::Instance();
-    if (!hud) return;
-    if (isSuccess) {
-        hud->OnReportSuccess();
-    } else {
-        hud->UsePower(1);
-    }
-}
-
-void MultiUIController::ShowPeerReport(bool isSuccess, int locationIndex) {
-    if (const auto notices = NoticeManager::Instance()) {
-        auto notice = std::make_shared<SituationNoticeReceptionData>();
-        notice->localizeId = isSuccess ? PeerReportSuccessNotice : PeerReportFailureNotice;
-        notice->replacements["%_location_name_%"] = LocationName(locationIndex);
-        notices->ShowNotice("SituationInGameNotice", notice);
-    }
-    if (isSuccess) ActivateReportMask(locationIndex, PeerReportMaskSeconds);
-}
-
-void MultiUIController::SetMultiCameraLocked(std::string_view tag, bool isLocked) {
-    if (const auto hud = InGameUIManager::Instance()) hud->SetMultiCameraLocked(tag, isLocked);
-}
-
 void MultiUIController::SetLockOverlayShown(bool isShown) {
     if (!_multiLockOverlayController) return;
     if (isShown) {
@@ -239,10 +194,6 @@ void MultiUIController::SetLockOverlayShown(bool isShown) {
     } else {
         _multiLockOverlayController->Hide();
     }
-}
-
-void MultiUIController::SetClickEffectGaugeEnabled(bool isEnabled) {
-    if (const auto hud = InGameUIManager::Instance()) hud->SetClickEffectGaugeEnabled(isEnabled);
 }
 
 void MultiUIController::SetJointGaugeEnabled(bool isEnabled) {

@@ -48,7 +48,7 @@ public:
     void OnHelpRequestReceived(int locationIndex);
     void OnPeerReportStateReceived(const MultiReportStatePacket& state);
 
-    void ActivateReportMask(int locationIndex, float duration);
+    void ActivateReportMask(int locationIndex, float duration) override;
     void ShowPeerReportingNotice(int /*locationIndex*/) {}
 
     /// Clears every mark of the partner.
@@ -68,12 +68,7 @@ public:
     const Ref<CooperativeReportGaugeController>& CoopReportGauge() const { return _coopReportGaugeController; }
     const Ref<MultiLockOverlayController>& MultiLockOverlay() const { return _multiLockOverlayController; }
 
-    int PowerUsed() const override;
-    void ApplyReportPower(bool isSuccess) override;
-    void ShowPeerReport(bool isSuccess, int locationIndex) override;
-    void SetMultiCameraLocked(std::string_view tag, bool isLocked) override;
     void SetLockOverlayShown(bool isShown) override;
-    void SetClickEffectGaugeEnabled(bool isEnabled) override;
     void SetJointGaugeEnabled(bool isEnabled) override;
     void ShowJointGauge(Vector2 anchor, int locationIndex) override;
     void UpdateJointGauge(float hostGauge, float guestGauge, float maxPerPlayer) override;

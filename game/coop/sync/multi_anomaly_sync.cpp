@@ -1,12 +1,18 @@
 #include "game/coop/sync/multi_anomaly_sync.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/layers.h"
 #include "engine/tasks/wait.h"
 #include "framework/core/text/value_text.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "game/anomaly/context/in_game_context.h"
 #include "game/anomaly/controllers/anomaly_controller_manager.h"
+#include "game/anomaly/tables/in_game_master_manager.h"
 #include "game/coop/sync/coop_screen.h"
+#include "game/effects/notice/notice_manager.h"
+#include "game/effects/notice/situation_notice_data.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 
 namespace orvale {
 namespace {
@@ -18,6 +24,10 @@ constexpr float ReportResultTimeout = 10;
 
 /// The partner sees an outcome this long after the reporter's own presentation began.
 constexpr float PseudoReportDelay = 2;
+constexpr float PeerReportMaskSeconds = 1.5f;
+
+constexpr TextId PeerReportSuccessNotice = 35023_text;
+constexpr TextId PeerReportFailureNotice = 35024_text;
 
 /// Tests at once and after every wait, the last one included.
 Task<bool> Poll(std::function<bool()> condition, float timeout) {
@@ -203,13 +213,36 @@ Task<> MultiAnomalySync::MirrorPeerReportAsync(MultiReportResultPacket result) {
     co_await Delay(PseudoReportDelay);
     if (IsDestroyed()) co_return;
 
-    const auto screen = ICoopScreen::Find();
-    if (IsHost() && result.ApplyPower) {
-        if (screen) screen->ApplyReportPower(result.IsSuccess);
-        OnHostAuthoritativePowerChanged.Raise();
-    }
+    if (IsHost() && result.ApplyPower) ApplySpectatorPower(result.IsSuccess);
     if (result.IsSuccess && _manager) _manager->PseudoReport(result.ReportAnomalyId, result.MillisecondToReport);
-    if (screen) screen->ShowPeerReport(result.IsSuccess, result.LocationIndex);
+    ShowPeerReportNotice(result.IsSuccess ? PeerReportSuccessNotice : PeerReportFailureNotice, result.LocationIndex);
+    if (const auto screen = ICoopScreen::Find(); screen && result.IsSuccess)
+        screen->ActivateReportMask(result.LocationIndex, PeerReportMaskSeconds);
+}
+
+void MultiAnomalySync::ApplySpectatorPower(bool isSuccess) {
+    if (const auto hud = InGameUIManager::Instance()) {
+        if (isSuccess) {
+            hud->OnReportSuccess();
+        } else {
+            hud->UsePower(1);
+        }
+    }
+    OnHostAuthoritativePowerChanged.Raise();
+}
+
+void MultiAnomalySync::ShowPeerReportNotice(TextId textId, int locationIndex) {
+    const auto notices = NoticeManager::Instance();
+    if (!notices) return;
+    const auto& master = InGameMasterManager::Instance();
+    std::string name = master.CameraLocationMaster ? master.GetLocationName(locationIndex, false) : std::string();
+    // A number that the site lacks still names a camera.
+    if (name.empty()) name = fmt::format("CAM {}", locationIndex);
+
+    auto notice = std::make_shared<SituationNoticeReceptionData>();
+    notice->localizeId = textId;
+    notice->replacements["%_location_name_%"] = std::move(name);
+    notices->ShowNotice("SituationInGameNotice", std::move(notice));
 }
 
 void MultiAnomalySync::NotifyAnomalyViewStart(int reportAnomalyId) {

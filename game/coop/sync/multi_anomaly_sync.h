@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "framework/presentation/localization/text_id.h"
 #include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/sync/multi_sync_base.h"
 #include "game/coop/sync/report_judge.h"
@@ -41,6 +42,9 @@ public:
         return _judge.IsReportedBy(reportAnomalyId, userId);
     }
 
+    /// The notice of the partner's report, which names its camera.
+    static void ShowPeerReportNotice(TextId textId, int locationIndex);
+
     void NotifyAnomalyViewStart(int reportAnomalyId) override;
     void BroadcastMultiLockApplied(int reportAnomalyId);
     bool IsPeerLockApplied(int reportAnomalyId) const { return _peerLocks.contains(reportAnomalyId); }
@@ -60,7 +64,10 @@ private:
 
     void OnHostAnomalySelected(int64_t anomalyId, AnomalySelector::Role role);
     void HandleReportResult(const MultiReportResultPacket& result);
+
+    /// What the player who did not report sees of the other's report, once the reporter has seen it.
     Task<> MirrorPeerReportAsync(MultiReportResultPacket result);
+    void ApplySpectatorPower(bool isSuccess);
 
     void OnAnomalySelectReceived(const ProductUserId& sender, const MultiAnomalySelectPacket& packet);
     void OnReportResultReceived(const ProductUserId& sender, const MultiReportResultPacket& packet);

@@ -5,6 +5,7 @@
 #include "game/anomaly/controllers/anomaly_controller_manager.h"
 #include "game/coop/sync/coop_screen.h"
 #include "game/coop/sync/peer_numbers.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 
 namespace orvale {
 namespace {
@@ -133,11 +134,10 @@ void MultiCooperativeReportSync::CheckFullReset() {
 void MultiCooperativeReportSync::FullReset() {
     _report.reset();
     UpdateChargeSe();
-    if (const auto screen = ICoopScreen::Find()) {
-        screen->ResetJointGauge();
-        screen->SetClickEffectGaugeEnabled(true);
-        screen->SetJointGaugeEnabled(false);
-    }
+    const auto screen = ICoopScreen::Find();
+    if (screen) screen->ResetJointGauge();
+    if (const auto hud = InGameUIManager::Instance()) hud->SetClickEffectGaugeEnabled(true);
+    if (screen) screen->SetJointGaugeEnabled(false);
 }
 
 void MultiCooperativeReportSync::SendChargeEdge() {

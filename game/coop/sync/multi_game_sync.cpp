@@ -4,9 +4,9 @@
 #include "game/anomaly/context/in_game_context.h"
 #include "game/anomaly/context/shift_time.h"
 #include "game/anomaly/controllers/anomaly_controller_manager.h"
-#include "game/coop/sync/coop_screen.h"
 #include "game/coop/sync/multi_anomaly_sync.h"
 #include "game/coop/sync/peer_numbers.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
 
 namespace orvale {
 namespace {
@@ -22,8 +22,8 @@ AnomalyManager::Records ReportedRecords() {
 }
 
 int PowerUsed() {
-    const auto screen = ICoopScreen::Find();
-    return screen ? screen->PowerUsed() : 0;
+    const auto hud = InGameUIManager::Instance();
+    return hud ? hud->CanUsePowerCount() : 0;
 }
 
 ProductUserId ResolveGuestUserId() {

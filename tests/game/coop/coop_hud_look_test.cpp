@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 #include "framework/presentation/localization/localization_manager.h"
+#include "game/coop/sync/multi_anomaly_sync.h"
 #include "tests/game/coop/coop_hud_test.h"
 #include "tests/support/render_test.h"
 
@@ -35,7 +36,8 @@ TEST_P(CoopHudLook, WhatThePartnerDoes) {
 /// The partner's report is being judged, then found correct; meanwhile an anomaly holds this player's controls.
 TEST_P(CoopHudLook, WhatThePartnerReported) {
     PeerPresses(State::StateReporting, 1, {101.6f, -1.4f}, 1);
-    coop->ShowPeerReport(true, 1);
+    MultiAnomalySync::ShowPeerReportNotice(35023_text, 1);
+    coop->ActivateReportMask(1, 1.5f);
     coop->SetLockOverlayShown(true);
     coop->OnHelpButton();
     RunFor(1.4f);

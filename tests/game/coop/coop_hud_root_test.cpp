@@ -16,15 +16,6 @@ struct CoopHudRoot : CoopHudTest {
         }
         return marks;
     }
-
-    bool IsNoticeShowing(std::string_view words) const {
-        for (const auto& text : FindComponents<TextController>()) {
-            if (text->IsValid() && text->Owner()->IsActiveInHierarchy() &&
-                text->CurrentText().find(words) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(CoopHudRoot, TheStripNamesEveryCameraAndMarksBothPlayers) {
@@ -159,34 +150,12 @@ TEST_F(CoopHudRoot, APartnerWhoIsLostLeavesNoMarkBehind) {
     EXPECT_EQ(coop->PeerLocationIndex(), -1);
 }
 
-TEST_F(CoopHudRoot, ThePartnersReportIsToldWithItsCameraAndOnlyACorrectOneMasksIt) {
-    coop->ShowPeerReport(true, 1);
-    EXPECT_TRUE(Shows("View/PeerMask/Mask"));
-    EXPECT_TRUE(RunUntil([&] { return IsNoticeShowing("Your partner reported the anomaly at CAM1"); }));
-    RunFor(1.6f);
-    EXPECT_FALSE(Shows("View/PeerMask/Mask"));
-
-    // A number that the site lacks still reads as a camera.
-    coop->ShowPeerReport(false, 9);
-    EXPECT_FALSE(Shows("View/PeerMask/Mask"));
-    EXPECT_TRUE(RunUntil([&] { return IsNoticeShowing("report at CAM 9 was false"); }));
-}
-
-TEST_F(CoopHudRoot, ReportsChangeTheSharedPower) {
-    ui->SetUsedPowerCount(0);
-    coop->ApplyReportPower(false);
-    coop->ApplyReportPower(false);
-    EXPECT_EQ(coop->PowerUsed(), 2);
-    coop->ApplyReportPower(true);
-    EXPECT_EQ(coop->PowerUsed(), 0);
-}
-
 TEST_F(CoopHudRoot, TheCameraLockOfAnAnomalyHoldsTheCameraButtons) {
-    coop->SetMultiCameraLocked("MultiLock_Camera_7", true);
+    ui->SetMultiCameraLocked("MultiLock_Camera_7", true);
     ui->CameraChange(false);
     RunFor(0.5f);
     EXPECT_EQ(view->LocationIndex(), 1);
-    coop->SetMultiCameraLocked("MultiLock_Camera_7", false);
+    ui->SetMultiCameraLocked("MultiLock_Camera_7", false);
     ui->CameraChange(false);
     RunFor(0.5f);
     EXPECT_EQ(view->LocationIndex(), 2);

@@ -7,6 +7,7 @@
 #include "framework/core/state/game_manager.h"
 #include "framework/p2p/wire/p2p_batch_deserializer.h"
 #include "framework/p2p/wire/p2p_packet_serializer.h"
+#include "framework/presentation/text/text_controller.h"
 #include "game/common/master_manager.h"
 #include "game/coop/packets/anomaly_packets.h"
 #include "game/coop/packets/coop_report_packets.h"
@@ -105,6 +106,13 @@ void CoopShiftTest::PlayPartner() {
 
 bool CoopShiftTest::IsIn(const std::string& scene) {
     return static_cast<bool>(World::Instance().FindScene(scene));
+}
+
+bool CoopShiftTest::Says(std::string_view words) {
+    return std::ranges::any_of(FindComponents<TextController>(), [words](const auto& text) {
+        return text->IsValid() && text->Owner()->IsActiveInHierarchy() &&
+               text->CurrentText().find(words) != std::string::npos;
+    });
 }
 
 bool CoopShiftTest::IsPlaying() {

@@ -40,6 +40,8 @@ protected:
     }
 
     static bool IsIn(const std::string& scene);
+    /// Whether a text on screen holds these words.
+    static bool Says(std::string_view words);
     static bool IsPlaying();
     static std::string LobbyAttribute(std::string_view key);
 
