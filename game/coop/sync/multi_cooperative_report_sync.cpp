@@ -15,6 +15,7 @@ constexpr float GuestChargingFreezeSeconds = 0.5f;
 constexpr float GuestChargingResetSeconds = 1.5f;
 
 constexpr float MaxGauge = CooperativeReportSettings::MaxGaugePerPlayer;
+constexpr float UnknownMaxGauge = 0.5f;
 constexpr char ChargeSeKey[] = "IngameClickReport";
 
 Ref<CooperativeReportSettings> SettingsOf(int reportAnomalyId) {
@@ -30,7 +31,16 @@ bool MultiCooperativeReportSync::JointReport::IsGuestFresh() const {
 }
 
 void MultiCooperativeReportSync::JointReport::Charge(float& gauge, float deltaTime) const {
-    gauge = std::min(gauge + chargeRate * deltaTime, MaxGauge);
+    if (chargeRate) gauge = std::min(gauge + *chargeRate * deltaTime, MaxGauge);
+}
+
+float MultiCooperativeReportSync::JointReport::MaxGaugePerPlayer() const {
+    return chargeRate ? MaxGauge : UnknownMaxGauge;
+}
+
+/// Both full at once; a guest who has gone quiet counts for nothing.
+bool MultiCooperativeReportSync::JointReport::IsFull() const {
+    return hostGauge + (IsGuestFresh() ? guestGauge : 0) >= 2 * MaxGaugePerPlayer();
 }
 
 void MultiCooperativeReportSync::Setup(Ref<AnomalyManager> anomalyManager, Ref<MultiPlayerSync> playerSync) {
@@ -50,7 +60,7 @@ bool MultiCooperativeReportSync::TryStartCooperativeCharge(int locationIndex) {
 
         // What the partner has charged on another anomaly must not count towards this one.
         if (!_report || _report->reportAnomalyId != id)
-            Begin(id, *settings, {MultiPlayerSync::LocalCursorNormalized(), locationIndex});
+            Begin(id, settings->ChargeRate(), {MultiPlayerSync::LocalCursorNormalized(), locationIndex});
         _lastCompletedReportAnomalyId.reset();
         _report->isLocalCharging = true;
         _report->LocalGauge() = 0;
@@ -61,8 +71,8 @@ bool MultiCooperativeReportSync::TryStartCooperativeCharge(int locationIndex) {
     return false;
 }
 
-void MultiCooperativeReportSync::Begin(int reportAnomalyId, const CooperativeReportSettings& settings, Anchor anchor) {
-    _report = JointReport{reportAnomalyId, settings.ChargeRate(), anchor};
+void MultiCooperativeReportSync::Begin(int reportAnomalyId, std::optional<float> chargeRate, Anchor anchor) {
+    _report = JointReport{reportAnomalyId, chargeRate, anchor};
     if (const auto screen = ICoopScreen::Find()) {
         screen->SetJointGaugeEnabled(true);
         screen->ShowJointGauge(anchor.normalized, anchor.locationIndex);
@@ -80,14 +90,14 @@ void MultiCooperativeReportSync::StopLocalCharge() {
 
 void MultiCooperativeReportSync::Update(float deltaTime) {
     if (IsLocalCharging()) _report->Charge(_report->LocalGauge(), deltaTime);
-    if (_report && _report->guestSilence) ChargeGuest(deltaTime);
+    if (_report && _report->chargeRate && _report->guestSilence) ChargeGuest(deltaTime);
     UpdateChargeSe();
     if (!_report) return;
 
     if (IsHost() || IsLocalCharging()) SendChargeState();
     if (const auto screen = ICoopScreen::Find()) {
         if (IsLocalCharging()) screen->SetJointGaugeEnabled(true);
-        screen->UpdateJointGauge(_report->hostGauge, _report->guestGauge, MaxGauge);
+        screen->UpdateJointGauge(_report->hostGauge, _report->guestGauge, _report->MaxGaugePerPlayer());
     }
     if (IsHost()) TryCompleteReport();
 }
@@ -103,11 +113,12 @@ void MultiCooperativeReportSync::ChargeGuest(float deltaTime) {
 }
 
 void MultiCooperativeReportSync::TryCompleteReport() {
-    if (!_report->IsGuestFresh() || _report->hostGauge + _report->guestGauge < 2 * MaxGauge) return;
+    if (!_report->IsFull()) return;
     MultiCoopReportCompletePacket packet;
     packet.ReportAnomalyId = _report->reportAnomalyId;
     packet.LocationIndex = _report->anchor.locationIndex;
-    packet.MillisecondToReport = _anomalyManager->GetElapsedMillisecondFromOccurrence(packet.ReportAnomalyId);
+    if (_anomalyManager)
+        packet.MillisecondToReport = _anomalyManager->GetElapsedMillisecondFromOccurrence(packet.ReportAnomalyId);
     _log.Info("協力報告完了: AnomalyId={}", packet.ReportAnomalyId);
     Broadcast(packet);
     ExecuteReport(packet);
@@ -164,7 +175,8 @@ void MultiCooperativeReportSync::SendChargeState() {
 bool MultiCooperativeReportSync::TakePeerHold(int reportAnomalyId, bool isCharging, int locationIndex) {
     if (!_report && isCharging && reportAnomalyId != _lastCompletedReportAnomalyId) {
         const Anchor anchor{_playerSync ? _playerSync->PeerCursorNormalized() : Anchor().normalized, locationIndex};
-        if (const auto settings = SettingsOf(reportAnomalyId)) Begin(reportAnomalyId, *settings, anchor);
+        const auto settings = SettingsOf(reportAnomalyId);
+        Begin(reportAnomalyId, settings ? std::optional(settings->ChargeRate()) : std::nullopt, anchor);
     }
     if (!_report || _report->reportAnomalyId != reportAnomalyId) return false;
 

@@ -47,7 +47,8 @@ private:
 
     struct JointReport {
         int reportAnomalyId;
-        float chargeRate;
+        /// None where this side knows no joint anomaly by that id: nothing fills, and the partner's hold is only shown.
+        std::optional<float> chargeRate;
         Anchor anchor;
         float hostGauge = 0;
         float guestGauge = 0;
@@ -59,11 +60,14 @@ private:
         float& LocalGauge() { return IsHost() ? hostGauge : guestGauge; }
         bool IsGuestFresh() const;
         void Charge(float& gauge, float deltaTime) const;
+
+        float MaxGaugePerPlayer() const;
+        bool IsFull() const;
     };
 
     void OnDispose() override { FullReset(); }
 
-    void Begin(int reportAnomalyId, const CooperativeReportSettings& settings, Anchor anchor);
+    void Begin(int reportAnomalyId, std::optional<float> chargeRate, Anchor anchor);
     void ChargeGuest(float deltaTime);
     void TryCompleteReport();
     void ExecuteReport(const MultiCoopReportCompletePacket& packet);

@@ -4,6 +4,7 @@
 #include "game/anomaly/scheduler/anomaly_selector.h"
 #include "game/coop/add_ons/multi_display_mode_assigner.h"
 #include "game/coop/add_ons/multi_lock_settings.h"
+#include "game/coop/hud/cooperative_report_gauge_controller.h"
 #include "game/coop/packets/coop_report_packets.h"
 #include "game/coop/sync/cooperative_report_settings.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
@@ -63,6 +64,33 @@ TEST_F(CoopShiftTest, AMultiLockEndsWhenTheReportIsKnownThoughItsResultWasLost) 
     AnomalyManager::Instance()->PseudoReport(anomaly->ReportAnomalyId());
     RunFor(0.5f);
     EXPECT_FALSE(clicks->IsTapLock());
+}
+
+TEST_F(CoopShiftTest, AGuestShowsTheHostsHoldOnAnAnomalyThatItKnowsForNoJointOne) {
+    EnterAsGuest();
+    Ref<BaseAnomalyController> ordinary;
+    for (const auto& controller : FindComponents<BaseAnomalyController>()) {
+        if (!controller->GetMultiAdditionalSettings<CooperativeReportSettings>() && controller->ReportAnomalyId() > 0)
+            ordinary = controller;
+    }
+    ASSERT_TRUE(ordinary);
+    InGameUIManager::Instance()->CameraChangeForce(ordinary->LocationData().index);
+    MultiCoopChargeStatePacket state;
+    state.ReportAnomalyId = ordinary->ReportAnomalyId();
+    state.IsCharging = true;
+    state.HostGauge = 0.25f;
+    state.LocationIndex = ordinary->LocationData().index;
+    PartnerSends(state);
+    RunFor(1);
+
+    const auto gauge = FindComponent<CooperativeReportGaugeController>();
+    EXPECT_TRUE(gauge->IsActive());
+    EXPECT_NEAR(gauge->HostFill(), gauge->ToVisibleFill(0.5f), 0.01f) << "against a gauge of a half";
+    state.IsCharging = false;
+    state.HostGauge = 0;
+    PartnerSends(state);
+    RunFor(0.5f);
+    EXPECT_FALSE(gauge->IsActive());
 }
 
 TEST_F(CoopShiftTest, TheHostsCameraModeIsReadInTheNumbersOfTheStageSelection) {
