@@ -44,17 +44,25 @@ void MultiLockAnomalyListener::OnCreate() {
     _settings = GetComponent<MultiLockSettings>();
 }
 
-void MultiLockAnomalyListener::OnUpdate() {
+bool MultiLockAnomalyListener::IsUnlockedForDisplay() const {
     const auto sync = MultiAnomalySync::Instance();
-    if (!sync || !_controller) return;
-    const int id = _controller->ReportAnomalyId();
-    if (sync->IsPeerLockApplied(id) &&
-        _controller->CameraViewController()->LocationIndex() != _controller->LocationData().index) {
-        _hasLeftAnomalyCameraSinceLockApplied = true;
-    }
+    if (!_controller || !sync || !sync->IsPeerLockApplied(_controller->ReportAnomalyId())) return false;
+    UpdateHasLeftAnomalyCameraIfNeeded();
+    return _hasLeftAnomalyCameraSinceLockApplied;
+}
+
+void MultiLockAnomalyListener::UpdateHasLeftAnomalyCameraIfNeeded() const {
+    if (_hasLeftAnomalyCameraSinceLockApplied) return;
+    const auto& view = _controller->CameraViewController();
+    _hasLeftAnomalyCameraSinceLockApplied = view && view->LocationIndex() != _controller->LocationData().index;
+}
+
+void MultiLockAnomalyListener::OnUpdate() {
     // The result may have been lost on the way, and the report learnt from a snapshot.
-    if (const auto registry = AnomalyManager::Instance(); _isLockActive && registry && registry->IsReported(id))
+    if (const auto registry = AnomalyManager::Instance();
+        _isLockActive && registry && registry->IsReported(_controller->ReportAnomalyId())) {
         ReleaseLock();
+    }
 }
 
 void MultiLockAnomalyListener::OnDisplayStart(BaseAnomalyController& controller) {

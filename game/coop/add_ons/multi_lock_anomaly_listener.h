@@ -19,7 +19,8 @@ public:
     std::string_view ListenerName() const override { return MultiAdditionalSettingsBase::MultiLockName; }
 
     void OnDisplayStart(BaseAnomalyController& controller) override;
-    bool IsUnlockedForDisplay() const override { return _hasLeftAnomalyCameraSinceLockApplied; }
+    /// Once the partner has said that it is locked, and this player's camera has since been elsewhere.
+    bool IsUnlockedForDisplay() const override;
 
 private:
     struct Noise {
@@ -31,6 +32,7 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void UpdateHasLeftAnomalyCameraIfNeeded() const;
     void OnDestroy() override { ReleaseLock(); }
 
     void ApplyLock();
@@ -46,7 +48,8 @@ private:
     Ref<BaseAnomalyController> _controller;
     Ref<MultiLockSettings> _settings;
     bool _isLockActive = false;
-    bool _hasLeftAnomalyCameraSinceLockApplied = false;
+    /// Never false again once true.
+    mutable bool _hasLeftAnomalyCameraSinceLockApplied = false;
     ScopedSubscription _reportResults;
     CtsHelper _hideOverlayCtsHelper;
     std::optional<Noise> _noise;

@@ -5,6 +5,7 @@
 #include "game/coop/add_ons/multi_display_mode_assigner.h"
 #include "game/coop/add_ons/multi_lock_settings.h"
 #include "game/coop/hud/cooperative_report_gauge_controller.h"
+#include "game/coop/packets/anomaly_packets.h"
 #include "game/coop/packets/coop_report_packets.h"
 #include "game/coop/sync/cooperative_report_settings.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
@@ -64,6 +65,34 @@ TEST_F(CoopShiftTest, AMultiLockEndsWhenTheReportIsKnownThoughItsResultWasLost) 
     AnomalyManager::Instance()->PseudoReport(anomaly->ReportAnomalyId());
     RunFor(0.5f);
     EXPECT_FALSE(clicks->IsTapLock());
+}
+
+TEST_F(CoopShiftTest, APartnersLockedAnomalyShowsHereOnceTheLockIsKnownAndTheCameraHasBeenAway) {
+    EnterAsHost();
+    const auto locking = ControllersWith<MultiLockSettings>();
+    ASSERT_FALSE(locking.empty());
+    const Ref<BaseAnomalyController> anomaly = locking[0];
+    const int camera = anomaly->LocationData().index, away = camera == 1 ? 2 : 1;
+    const auto hud = InGameUIManager::Instance();
+    const auto watch = [&](int location) {
+        hud->CameraChangeForce(location);
+        RunFor(0.5f);
+    };
+    watch(away);
+    AnomalySelector::Instance()->ForceSelectAnomaly(anomaly->AnomalyId(), false, AnomalyTargetRole::Guest);
+    RunFor(0.5f);
+    ASSERT_TRUE(anomaly->IsAnomaly());
+    watch(camera);
+    EXPECT_FALSE(anomaly->IsDisplay()) << "the guest's alone";
+
+    MultiMultiLockAppliedPacket lock;
+    lock.ReportAnomalyId = anomaly->ReportAnomalyId();
+    PartnerSends(lock);
+    RunFor(0.5f);
+    EXPECT_FALSE(anomaly->IsDisplay()) << "not before the camera has been away";
+    watch(away);
+    watch(camera);
+    EXPECT_TRUE(anomaly->IsDisplay());
 }
 
 TEST_F(CoopShiftTest, AGuestShowsTheHostsHoldOnAnAnomalyThatItKnowsForNoJointOne) {
