@@ -52,6 +52,9 @@ public:
 
     void RegisterGlobalHandler(Ref<const Object> owner, PacketHandler<> handler);
 
+    /// What every received packet is handed to, with the sender that the relay vouched for.
+    const P2PMessageDispatcher& Dispatcher() const { return _dispatcher; }
+
     /// Takes all the members, the local user among them. Calling it again is safe.
     void ConnectToLobbyMembers(std::span<const ProductUserId> members);
     void DisconnectFromPeer(ProductUserId peer);
