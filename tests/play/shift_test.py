@@ -165,6 +165,7 @@ class Farmhouse(Shift):
         game.wait_for_log("InGameSceneEntry", seconds=400, step=1)
         game.wait(2)
         game.shot("farmhouse-failure")
+        self.assertEqual((game.scene(), game.button("PauseButton")), ("InGameScene", None), "no failure scene")
         game.wait_for_scene("ResultScene", step=0.5)
         game.wait(6)
         game.shot("farmhouse-result")
