@@ -87,6 +87,29 @@ class DebugPanel(Scenario):
         self.assertEqual(flawed, [])
         game.shot("debug-panel-lower")
 
+    def test_a_developers_release_of_the_locked_site_lasts_one_run(self):
+        game = self.reach_home(DEVELOPER)
+        self.assertIsNone(game.button("Family Home"))
+        self.open_panel(game)
+        game.press("Stage4 解放")
+        game.key("F12")
+        game.wait_for_popup("HomeStageReleasePopup")
+        game.wait(1)
+        game.press("Confirm")
+        game.press("Family Home")
+        game.wait_for_button("Extra")
+        self.assertEqual(game.popups(), [])
+
+        # Nothing was saved: without the flag the site is locked again.
+        game.quit()
+        self.assertNotIn("is_stage_release_100004", game.save())
+        game = self.start("--server", self.address, data_dir=game.data_dir)
+        road.to_mode_select(game)
+        game.press("Solo")
+        game.press("Locked")
+        game.wait_for_text("Clear every other site first")
+        self.assertIsNone(game.button("Family Home"))
+
 
 if __name__ == "__main__":
     main()
