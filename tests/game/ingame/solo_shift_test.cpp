@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/file_system.h"
@@ -6,9 +7,12 @@
 #include "framework/core/time/time_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "game/anomaly/context/shift_time.h"
+#include "game/common/developer/runtime_environment_resolver.h"
 #include "game/common/master_manager.h"
 #include "game/common/records/in_game_scene_data.h"
 #include "game/common/records/result_scene_data.h"
+#include "game/ingame/hud/in_game_ui_manager.h"
+#include "game/ingame/view/camera_view_controller.h"
 #include "tests/game/game_test.h"
 
 namespace orvale {
@@ -80,6 +84,37 @@ TEST_F(SoloShiftTest, ADemoNightEndsAtItsOwnTimeAsASuccess) {
     const auto result = SceneManager::Instance().GetData<ResultSceneData>();
     EXPECT_TRUE(result->isSuccess);
     EXPECT_NEAR(result->gameTime, 0.5f, 0.01f);
+}
+
+TEST_F(SoloShiftTest, ADeveloperWhoHoldsF1AfterBackspaceTurnsTheKeysToSpeedAndPower) {
+    Enter();
+    const GameManager& game = GameManager::Instance();
+    const auto used = [] { return InGameUIManager::Instance()->CanUsePowerCount(); };
+    const auto camera = [] { return FindComponent<CameraViewController>()->LocationIndex(); };
+    const auto holdF1 = [&](bool isHeld) { Send(KeyChanged{Key::F1, isHeld}); };
+
+    PressKey(Key::Backspace);
+    holdF1(true);
+    PressKey(Key::P);
+    holdF1(false);
+    EXPECT_EQ(used(), 0) << "only for a developer";
+
+    RuntimeEnvironmentResolver::Instance()->SetDev(true);
+    PressKey(Key::Backspace);
+    holdF1(true);
+    for (const Key key : {Key::Right, Key::Right, Key::P, Key::P}) PressKey(key);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(game.GameSpeed(), 1.2f);
+    EXPECT_EQ(used(), 2);
+    EXPECT_EQ(camera(), 1) << "the keys act for the developer alone while F1 is held";
+    PressKey(Key::O);
+    EXPECT_EQ(used(), 0);
+
+    holdF1(false);
+    PressKey(Key::Left);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(game.GameSpeed(), 1.2f);
+    EXPECT_NE(camera(), 1);
 }
 
 }  // namespace
