@@ -7,6 +7,7 @@
 #include "framework/core/time/time_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "game/anomaly/context/shift_time.h"
+#include "game/common/developer/debug_options_static.h"
 #include "game/common/developer/runtime_environment_resolver.h"
 #include "game/common/master_manager.h"
 #include "game/common/records/in_game_scene_data.h"
@@ -84,6 +85,19 @@ TEST_F(SoloShiftTest, ADemoNightEndsAtItsOwnTimeAsASuccess) {
     const auto result = SceneManager::Instance().GetData<ResultSceneData>();
     EXPECT_TRUE(result->isSuccess);
     EXPECT_NEAR(result->gameTime, 0.5f, 0.01f);
+}
+
+TEST_F(SoloShiftTest, ADevelopersNightOfEveryAnomalyRunsPastItsClockWhileTheModeIsOn) {
+    RuntimeEnvironmentResolver::Instance()->SetDev(true);
+    DebugOptionsStatic::Instance().IsAllAnomalyInclude = true;
+    Enter();
+    SkipTo(600'000);
+    RunFor(1);
+    EXPECT_TRUE(GameManager::Instance().IsPlay);
+
+    DebugOptionsStatic::Instance().IsAllAnomalyInclude = false;
+    ASSERT_TRUE(RunUntil([] { return IsIn("ResultScene"); }));
+    EXPECT_TRUE(SceneManager::Instance().GetData<ResultSceneData>()->isSuccess);
 }
 
 TEST_F(SoloShiftTest, ADeveloperWhoHoldsF1AfterBackspaceTurnsTheKeysToSpeedAndPower) {
