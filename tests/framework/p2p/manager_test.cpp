@@ -185,6 +185,36 @@ TEST_F(PeerTransport, ShutdownSendsWhatIsQueuedAndRaisesNothing) {
     EXPECT_EQ(log.Count("Cleanup complete"), 0);
 }
 
+/// A manager made before the player has signed in has no sockets to speak through.
+class IdlePeerTransport : public EngineTest {
+protected:
+    MemoryServer server;
+    online::Client& local = server.AddLocalClient();
+};
+
+TEST_F(IdlePeerTransport, BeforeTheSignInNothingGoesOutAndWhatWaitsExpires) {
+    RegisterP2PComponents();
+    const auto manager = Spawn(R"({"components": {"EOSP2PManager": {}}})")->GetComponent<EOSP2PManager>();
+    EXPECT_EQ(log.Count("LocalUserId is null. Please log in first."), 1);
+    EXPECT_FALSE(manager->IsSessionActive());
+
+    const ProductUserId stranger{"stranger"};
+    manager->ConnectToLobbyMembers(std::array{stranger});
+    EXPECT_FALSE(manager->BroadcastPacket(NotePacket()));
+    EXPECT_FALSE(manager->SendPacket(stranger, NotePacket({1}, Channel::System)));
+    EXPECT_TRUE(manager->SendPacket(stranger, NotePacket()));
+    RunFor(6);
+    EXPECT_EQ(log.Count("Purged 1 expired packets"), 1);
+    EXPECT_EQ(manager->BatchStatistics().PacketsDropped, 0);
+
+    RunFor(40);
+    EXPECT_EQ(log.Count("Connection to stranger timed out"), 1);
+    EXPECT_EQ(manager->PeerCount(), 0);
+    manager->Owner()->Destroy();
+    Step();
+    EXPECT_EQ(log.Count("Cleanup complete"), 1);
+}
+
 TEST_F(PeerTransport, DestructionEndsAShutdownQuietlyAndCleansUp) {
     const auto shutdown = manager->ShutdownAsync(0.3f);
     manager->Owner()->Destroy();
