@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from . import household
+from . import cloth, household
 from . import materials as m
 from .geometry import group, linear
 from .noise import chance, field, step
@@ -112,6 +112,45 @@ def photo(seed=0, missing=False):
                 sky, "#f4f1ea", step(1.02, 0.98, np.hypot((_X - x) / (radius * 1.15), (_Y - y) / (radius * 1.3)))
             )
     return sky
+
+
+@texture
+def flyer(seed=0):
+    """The notice the family printed: her school photograph under a red heading, and the lines that describe her."""
+    random = chance("flyer", seed)
+    sheet = np.ones((SIZE, SIZE, 3)) * linear("#eeece6")
+    bold = font(66, "Noto Sans CJK JP:bold")
+    heading = stencil(lambda pen: pen.text((256, 62), "さがしています", 255, bold, anchor="mm"))
+    sheet = over(sheet, "#b02a22", heading)
+    frame = np.maximum(abs(_X - 0.5) * 1.1, abs(_Y - 0.4))
+    sheet = over(sheet, "#8fa6b4", step(0.205, 0.195, frame))
+    inside = step(0.2, 0.19, frame)
+    sheet = over(sheet, "#c83a5a", inside * step(1.02, 0.96, np.hypot((_X - 0.5) / 0.17, (_Y - 0.62) / 0.1)))
+    sheet = over(sheet, "#1e1410", inside * step(1.05, 0.95, np.hypot((_X - 0.5) / 0.1, (_Y - 0.4) / 0.125)))
+    sheet = over(sheet, "#d8ae90", step(1.05, 0.95, np.hypot((_X - 0.5) / 0.068, (_Y - 0.44) / 0.088)))
+
+    def lines(pen):
+        for row, top in enumerate(range(345, 480, 26)):
+            pen.line([(70, top), (70 + random.uniform(250, 370) * (0.6 if row == 5 else 1), top)], 255, 9)
+
+    return over(sheet, "#3a3634", stencil(lines))
+
+
+@texture
+def cereal_front():
+    """A children's cereal: a smiling sun over a bowl, on yellow."""
+    face = np.ones((SIZE, SIZE, 3)) * linear("#e2b429")
+    face = over(face, "#d8582a", step(1.02, 0.96, np.hypot((_X - 0.5) / 0.28, (_Y - 0.36) / 0.2)))
+    face = over(face, "#f4efe4", step(1.02, 0.96, np.hypot((_X - 0.5) / 0.36, (_Y - 0.74) / 0.1)) * (_Y > 0.72))
+    title = stencil(lambda pen: pen.text((256, 70), "コーン", 255, font(92, "Noto Sans CJK JP:bold"), anchor="mm"))
+    return over(face, "#2a52a8", title)
+
+
+def cereal_box():
+    """A tall, thin packet, its front facing -y."""
+    return span((-0.1, -0.035, 0), (0.1, 0.035, 0.3), m.PAPER.coloured("#e2b429")) + panel(
+        0.19, 0.29, m.picture(cereal_front(), grime=0.2)
+    ).at(0, -0.036, 0.005)
 
 
 def window(width, height, blinds=0.0, glass=m.GLASS, frame=GLOSS_WHITE):
@@ -447,8 +486,9 @@ def fridge(width=0.7, height=1.85, door=0.0, lit=True):
     return group(parts)
 
 
-def base_units(width, material=GLOSS_WHITE, top=WORKTOP, doors=(), sink=None, hob=None):
-    """A run of kitchen cupboards under a worktop, 0.6 deep, from x 0 to `width`; cupboards in `doors` stand open."""
+def base_units(width, material=GLOSS_WHITE, top=WORKTOP, doors=(), sink=None, hob=None, swing=70):
+    """A run of kitchen cupboards under a worktop, 0.6 deep, from x 0 to `width`; cupboards in `doors` stand open by
+    `swing` degrees."""
     parts = [
         span((0, -0.3, 0.1), (width, 0.3, 0.88), MATT_GREY.coloured("#2a2a2a")),
         span((-0.01, -0.31, 0.88), (width + 0.01, 0.3, 0.92), top, bevel=0.004),
@@ -460,7 +500,7 @@ def base_units(width, material=GLOSS_WHITE, top=WORKTOP, doors=(), sink=None, ho
             span((0, -0.02, 0), (each - 0.005, 0, 0.74), material, bevel=0.006),
             span((each * 0.5 - 0.08, -0.035, 0.68), (each * 0.5 + 0.08, -0.02, 0.69), STAINLESS),
         )
-        parts.append(leaf.at(turn=-70).at(i * each, -0.3, 0.12) if i in doors else leaf.at(i * each, -0.3, 0.12))
+        parts.append(leaf.at(turn=-swing).at(i * each, -0.3, 0.12) if i in doors else leaf.at(i * each, -0.3, 0.12))
     parts.append(span((0, -0.26, 0), (width, -0.24, 0.1), MATT_GREY.coloured("#2a2a2a")))
     if sink is not None:
         parts.append(span((sink - 0.3, -0.25, 0.8), (sink + 0.3, 0.15, 0.925), STAINLESS, bevel=0.01))
@@ -558,18 +598,23 @@ def bed(
     seed=0,
     pillow_material=m.COTTON.coloured("#e6e2d6"),
 ):
-    """A single bed, head to +y, with a duvet that `bulges` where someone lies under it ((x, y, height) from centre)."""
+    """A single bed, head to +y. Over someone lying in it, given as `bulges` of (x, y, radius, height) from the
+    bed's centre, the duvet is drawn up to the pillow and takes their shape."""
     frame = m.PAINT.coloured("#e6e3dc")
-    quilt = pillow((width + 0.1, length * 0.72, 0.08), duvet, seed, 0.018)
-    lumps = [lump((0.45 * h / 0.25, 0.6, h), duvet, seed + i, 0.12).at(x, y, 0.5) for i, (x, y, h) in enumerate(bulges)]
+    if bulges:
+        foot, top = -length / 2 + 0.02, length / 2 - 0.45
+        middle = (foot + top) / 2
+        shape = [(x, y - middle, radius, height) for x, y, radius, height in bulges]
+        quilt = cloth.quilt(width + 0.1, top - foot, duvet, shape, seed).at(0, middle, 0.47)
+    else:
+        quilt = pillow((width + 0.1, length * 0.72, 0.08), duvet, seed, 0.018).at(0, -length * 0.13, 0.47)
     return group(
         span((-width / 2 - 0.03, -length / 2, 0.12), (width / 2 + 0.03, length / 2, 0.3), frame),
         span((-width / 2 - 0.04, length / 2, 0), (width / 2 + 0.04, length / 2 + 0.04, 0.85), frame, bevel=0.02),
         (cylinder(0.025, 0.12, frame, (x, y, 0)) for x in (-width / 2, width / 2) for y in (-length / 2 + 0.05,)),
         pillow((width, length, 0.18), m.COTTON.coloured("#d8d6d0")).at(0, 0, 0.3),
         pillow((0.6, 0.38, 0.13), pillow_material, seed + 3).at(0, length / 2 - 0.25, 0.47),
-        quilt.at(0, -length * 0.13, 0.47),
-        lumps,
+        quilt,
     )
 
 
@@ -582,9 +627,23 @@ def night_light(glow=6.0, colour="#ffc870"):
 
 
 def wardrobe(width=1.0, height=2.0, depth=0.58, ajar=0.0, material=m.PAINT.coloured("#dcd8cc")):
-    """Two doors; the left one swings open by `ajar` degrees onto the black inside."""
-    half = width / 2
-    parts = [span((-half, -depth / 2 + 0.02, 0), (half, depth / 2, height), material, bevel=0.01)]
+    """Two doors; the left one swings open by `ajar` degrees onto her dresses, hung in the dark of the carcass."""
+    half, board, front, back = width / 2, 0.018, -depth / 2 + 0.02, depth / 2
+    inner = material.but(colour="#6a655c", grime=0.8)
+    # Between the sides, each board stops a millimetre short, so that no two faces share a plane.
+    within, behind = half - board - 0.001, back - board - 0.001
+    parts = [
+        span((-half, front, 0), (-half + board, back, height), material, bevel=0.004),
+        span((half - board, front, 0), (half, back, height), material, bevel=0.004),
+        span((-within, back - board, 0.001), (within, back, height - 0.001), inner),
+        span((-within, front, height - board), (within, behind, height), material),
+        span((-within, front, 0), (within, behind, 0.07), material),
+        span((-0.008, front + 0.002, 0.071), (0.008, behind, height - board - 0.001), inner),
+        tube([(-half + board, 0.03, height - 0.16), (-0.008, 0.03, height - 0.16)], 0.01, STAINLESS),
+    ]
+    for i, colour in enumerate(("#c87a9a", "#e2d6b0", "#6a8aa8", "#b84a3a")):
+        dress = cloth.hanging(0.3, 0.62 + 0.08 * (i % 2), m.COTTON.coloured(colour), 0.02, i, 0.16)
+        parts.append(dress.at(-half + 0.1 + 0.085 * i, 0.03, height - 0.18, 90 + 8 * (i - 1.5)))
     left = group(
         span((0, -0.02, 0.02), (half - 0.003, 0, height - 0.02), material, bevel=0.006),
         tube([(half - 0.05, -0.04, 1.0), (half - 0.05, -0.04, 1.2)], 0.008, STAINLESS),
@@ -593,12 +652,8 @@ def wardrobe(width=1.0, height=2.0, depth=0.58, ajar=0.0, material=m.PAINT.colou
         span((-half + 0.003, -0.02, 0.02), (0, 0, height - 0.02), material, bevel=0.006),
         tube([(-half + 0.05, -0.04, 1.0), (-half + 0.05, -0.04, 1.2)], 0.008, STAINLESS),
     )
-    parts.append(right.at(half, -depth / 2 + 0.02))
-    if ajar:
-        parts.append(span((-half + 0.02, -depth / 2 + 0.03, 0.03), (-0.01, depth / 2 - 0.03, height - 0.03), m.VOID))
-        parts.append(left.at(turn=-ajar).at(-half, -depth / 2 + 0.02))
-    else:
-        parts.append(left.at(-half, -depth / 2 + 0.02))
+    parts.append(right.at(half, front))
+    parts.append(left.at(turn=-ajar).at(-half, front))
     return group(parts)
 
 

@@ -23,12 +23,13 @@ from art.kit import cloth, dwelling as d, figures, household, lights, pictures
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import span
+from art.kit.shapes import lump, span, tube
 
 WIDTH, DEPTH, HEIGHT = 3.8, 3.4, 2.4
 TUB = (1.25, DEPTH - 0.42)
 WASHER = (0.35, 1.3)
 SKY = (1.25, DEPTH - 0.6)
+WASHING = (2.0, 1.1)
 
 
 def shell():
@@ -64,13 +65,16 @@ def fittings():
         d.towel(0.4, 0.55, m.COTTON.coloured("#e8a0b0"), 2).at(WIDTH - 0.04, 0.9, 1.3, -90),
         span((0.05, 0.3, 0.85), (0.65, 2.0, 0.9), d.WORKTOP),
         household.bottle(0.3, m.PLASTIC.coloured("#5a8ac8"), "洗剤").at(0.3, 1.9, 0.9),
-        cloth.heap(0.5, 0.35, m.printed("#6a7a9a", "crosses", 0.4), seed=5).at(1.4, 1.1),
         d.rug(0.75, 0.5, m.COTTON.coloured("#9ab8b0")).at(1.35, DEPTH - 1.1),
         d.bath_toy().at(TUB[0] + 0.7, TUB[1] - 0.32, 0.55, 30),
         d.bath_toy("#c8382a").at(TUB[0] + 0.6, TUB[1] - 0.34, 0.55, -20),
         household.bottle(0.2, m.PLASTIC.coloured("#e6e2d6"), "シャンプー").at(TUB[0] - 0.75, TUB[1] + 0.3, 0.55),
         d.ceiling_light().at(2.6, 1.2, HEIGHT),
         d.socket().at(0.04, 0.75, 1.1, 90),
+        # The mop in its bucket, put away in the corner after the floor was last done.
+        household.vessel([(0, 0), (0.12, 0), (0.145, 0.26)], m.PLASTIC.coloured("#3a7ab8")).at(0.22, 2.32),
+        tube([(0.22, 2.32, 0.1), (0.05, 2.45, 1.35)], 0.012, d.STAINLESS),
+        lump((0.2, 0.16, 0.14), m.COTTON.coloured("#c8c4b4"), 2, 0.3).at(0.22, 2.32, 0.1),
     )
 
 
@@ -87,6 +91,7 @@ def build():
         washer=d.washing_machine().at(*WASHER, 0, 90),
         basket=d.laundry_basket(seed=2).at(0.45, 0.45),
         duck=d.bath_toy("#3f9a4a").at(TUB[0] + 0.5, TUB[1] - 0.33, 0.55, 10),
+        washing=cloth.heap(0.7, 0.5, m.printed("#6a7a9a", "crosses", 0.4), 0.12, seed=5).at(*WASHING, 0, 20),
         cabinet=span((0, 0, 0), (0.5, 0.15, 0.6), d.GLOSS_WHITE).at(WIDTH - 0.2, 1.3, 1.6, 90),
     )
 
@@ -97,15 +102,10 @@ def behind_the_screen(scene):
     scene.add(bather.at(TUB[0] + 0.35, TUB[1] + 0.02, 0.2, 0))
 
 
-def washer_shaking(scene, t):
-    """The wash has gone into a spin it cannot hold: the machine shudders and walks on the tiles."""
-    turn = 2 * np.pi * t
-    scene.move(
-        "washer",
-        0.012 * np.sin(3 * turn),
-        0.008 * np.sin(5 * turn),
-        tilt=(1.6 * np.sin(4 * turn), 1.2 * np.cos(3 * turn)),
-    )
+def breathing(scene, t):
+    """The pile of washing on the floor rises and falls, slowly, as if someone lay breathing under it."""
+    breath = 0.5 - 0.5 * np.cos(2 * np.pi * t)
+    scene.grow("washing", 1 + 0.06 * breath, 1 + 0.06 * breath, 1 + 0.9 * breath)
 
 
 def washer_open(scene):
@@ -162,12 +162,12 @@ ROOM = Room(
         Anomaly(
             509,
             Kind.FILM,
-            "washer_shakes",
-            Film(washer_shaking, 12, 1.5),
+            "washing_breathes",
+            Film(breathing, 12, 3.2),
             level=HARD,
             grade=Grade.SUBTLE,
             reach=0.01,
-            sounds=(Sound("AnomalyRattle"),),
+            sounds=(Sound("AnomalyBreath", volume=0.5),),
         ),
         Anomaly(
             505,

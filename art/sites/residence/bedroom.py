@@ -1,5 +1,7 @@
 """The daughter's room: the night light, the bed made up over a shape, the wardrobe that will not stay shut."""
 
+import numpy as np
+
 from art.description import (
     COOP,
     EXTRA,
@@ -21,6 +23,7 @@ from art.kit import cloth, dwelling as d, figures, household, lights, pictures
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
+from art.kit.shapes import ball, span, tube
 
 
 WIDTH, DEPTH, HEIGHT = 3.8, 3.6, 2.45
@@ -64,6 +67,25 @@ def toys():
         d.ceiling_light().at(2.1, 1.9, HEIGHT),
         d.smoke_alarm().at(1.4, 1.2, HEIGHT),
         d.socket().at(1.7, DEPTH - 0.04, 0.3),
+        # Her timetable and a photograph over the bed; her school bag, packed, on the desk; books by the bed.
+        household.poster(pictures.calendar("じかんわり"), 0.36, 0.46).at(0.95, DEPTH - 0.02, 1.22),
+        d.picture_frame(d.photo(6), 0.24, 0.18).at(0.45, DEPTH - 0.02, 1.45),
+        school_bag().at(3.55, DEPTH - 0.28, 0.71, 170),
+        household.books(3, 11).at(0.7, 1.35, 0, 25),
+        d.paper_sheet(d.drawing(9), 0.3, 0.21).at(0.95, 1.25, 0.003, -40),
+        cloth.heap(0.4, 0.3, m.COTTON.coloured("#d8c8e0"), 0.08, seed=7).at(1.55, 0.75),
+    )
+
+
+def school_bag():
+    """The stiff red satchel of a primary schoolgirl, its flap shut, a charm on the strap."""
+    leather = m.RED_LACQUER.but(colour="#9a2a22", gloss=0.6, roughness=0.35)
+    return group(
+        span((-0.12, -0.1, 0), (0.12, 0.08, 0.3), leather, bevel=0.03),
+        span((-0.125, -0.112, 0.08), (0.125, -0.095, 0.31), leather, bevel=0.02),
+        span((-0.02, -0.118, 0.12), (0.02, -0.11, 0.16), d.STAINLESS),
+        tube([(-0.08, 0.08, 0.28), (-0.08, 0.14, 0.2), (-0.08, 0.09, 0.02)], 0.012, leather),
+        ball(0.02, m.PLASTIC.coloured("#e2b429"), (0.09, -0.12, 0.22)),
     )
 
 
@@ -104,11 +126,28 @@ def build():
 
 
 def asleep_under_the_duvet(scene):
-    """The bed is made up over someone lying quite still; only black hair shows on the pillow."""
-    bulges = ((0.0, -0.45, 0.2), (0.02, 0.1, 0.24), (0.0, 0.55, 0.2))
-    scene.remove("bed").add(bed=d.bed(0.95, 2.0, DUVET, bulges).at(*BED))
-    hair = figures.severed_head((-55, 0, 0), length=0.6, veil=1.0, gape=0.0)
-    scene.add(hair.at(BED[0] + 0.02, BED[1] + 0.68, 0.7))
+    """The bed is made up over someone lying face down in it, quite still. Black hair spreads over the pillow, and a
+    grey arm hangs out over the edge of the bed."""
+    body = (
+        (0.03, 0.4, 0.24, 0.12),
+        (0.03, 0.16, 0.22, 0.1),
+        (0.02, -0.1, 0.22, 0.12),
+        (0.03, -0.36, 0.19, 0.09),
+        (0.03, -0.6, 0.16, 0.065),
+        (0.03, -0.8, 0.12, 0.05),
+    )
+    scene.remove("bed").add(bed=d.bed(0.95, 2.0, DUVET, body).at(*BED))
+    x, y = BED
+    scene.add(figures.hair((x + 0.02, y + 0.7, 0.66), (-35, 180, 20), 1.0, 1.0, floor=-0.055, seed=6))
+    skin = m.DROWNED_SKIN.coloured("#a0a8a4")
+    wrist = (x + 0.56, y + 0.0, 0.4)
+    scene.add(figures.limb((x + 0.24, y + 0.36, 0.62), (x + 0.44, y + 0.14, 0.6), wrist, skin, 0.8))
+    scene.add(figures.hand(wrist, (0.06, -0.08, -1), skin, curl=0.3, spread=0.25, back=(1, 0, 0.1), size=0.9))
+
+
+def teddy_back(scene):
+    """The bear that went missing downstairs sits on her rug, facing the camera."""
+    scene.add(d.teddy().at(2.0, 1.5, 0.012, 51))
 
 
 def wardrobe_watcher(pose, y, veil, x):
@@ -145,11 +184,11 @@ ROOM = Room(
             Kind.INTRUDER,
             "someone_in_her_bed",
             asleep_under_the_duvet,
-            reach=0.02,
+            reach=0.01,
             sounds=(Sound("AnomalyBreath", volume=0.6),),
         ),
         Anomaly(
-            302, Kind.EXTRA_OBJECT, "teddy_on_the_bed", lambda s: s.add(d.teddy().at(2.35, 0.85, 0, 40)), reach=0.02
+            302, Kind.EXTRA_OBJECT, "teddy_in_her_room", teddy_back, reach=0.02
         ),
         Anomaly(
             303,

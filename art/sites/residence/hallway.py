@@ -134,7 +134,8 @@ def on_the_landing(scene):
 
 
 def wet_footprints_to_the_stairs(scene):
-    path = [(1.7, 4.3), (1.6, 3.8), (1.55, 3.3), (1.6, 2.9)]
+    """From the mat towards the foot of the stairs; they stop short of where the scooter falls, so both can show."""
+    path = [(1.72, 4.35), (1.66, 4.02), (1.6, 3.7), (1.54, 3.38)]
     scene.add(household.footprints(path, "#1a2024", 0.8, 0.002))
 
 

@@ -149,8 +149,9 @@ def lamp_leaning(scene):
 
 
 def scrawl_on_the_wall(scene):
-    words = household.mark(pictures.scrawl("ママ\nどこ", 0.9, "#9a2a1a"), 1.3, 1.2)
-    scene.add(words.at(ARCH[0] - 0.75, DEPTH - 0.012, 0.35))
+    """Low on the wall under the window, at a child's height, in red crayon that has run."""
+    words = household.mark(pictures.scrawl("ママ\nどこ", 1.35, "#9a2a1a"), 0.95, 0.7)
+    scene.add(words.at(0.012, 1.45, 0.1, 90))
 
 
 ROOM = Room(
