@@ -55,6 +55,7 @@ private:
         if (command == "retry") return _lobby->RetryJoinWithPassword(first);
         if (command == "kick") return _lobby->KickMember({first});
         if (command == "dissolve") return _lobby->DestroyLobby();
+        if (command == "start") return StartGame(first, second);
         if (command == "set") return SetMemberAttribute(first, second);
         if (command == "create") {
             return _lobby->CreateLobby({.MaxPlayers = 2, .HasPassword = !first.empty(), .Password = first});
@@ -68,6 +69,13 @@ private:
             return WaitWhile([this] { return _login->IsLoggingIn(); });
         }
         throw std::invalid_argument("no command is named " + command);
+    }
+
+    /// As a host's game starts a shift: the site and level among the lobby's attributes, then the start.
+    Task<> StartGame(std::string group, std::string level) {
+        co_await _lobby->ModifyLobby(
+            {.attributes = {{"STAGE_GROUP_ID", std::move(group)}, {"STAGE_DIFFICULTY_ID", std::move(level)}}});
+        co_await _lobby->StartGame();
     }
 
     Task<> SetMemberAttribute(std::string key, std::string value) {

@@ -4,19 +4,23 @@ Each tour looks over every place it stops at, and fails on a text that overflows
 text id that the tables do not hold. It also keeps which scenes and popups it saw, so that each scenario can check
 that it reached every place it promises to reach.
 """
+import json
 from pathlib import Path
 
 from harness import Scenario
 
 CONTENT = Path(__file__).resolve().parents[2] / "content/Assets"
 LANGUAGES = {"ja": 0, "en": 1, "zh-Hans": 2, "zh-Hant": 3, "ko": 4, "th": 10, "id": 11}
+COLUMNS = {"ja": "Ja", "en": "En", "zh-Hans": "ZhHans", "zh-Hant": "ZhHant", "ko": "Ko", "th": "Th", "id": "Idn"}
 PICTURED = ("ja", "en", "th")
 UNDEFINED = "[Undefined]"
 
 # Popups shown under a key that does not end with the name of their mould. The option popups have a variant for a
-# shared shift and room; the completion letters share a key, so a tour names the one it reads.
+# shared shift and room; the completion letters share a key, so a tour names the one it reads; the waits for a room
+# share one mould.
 KEYS = {"HomeOptionPopup": "OptionPopupVariant{}Home", "InGameOptionPopup": "OptionPopupVariant{}InGame",
-        "TitleOptionPopup": "OptionPopupVariantTitle", "ConnectingPopup": "ConnectingPopupController"}
+        "TitleOptionPopup": "OptionPopupVariantTitle", "ConnectingPopup": "ConnectingPopupController",
+        "MultiReconnectingPopup": "ConnectingPopupController", "InGameReconnectingPopup": "ConnectingPopupController"}
 
 
 def moulds(key, scene):
@@ -39,25 +43,35 @@ TOURS = {
     "fourth site": {"StageReleasePopup", "HazardConsentPopup", "CompleteNormalPopup", "CompleteHardPopup"},
     "result and options": {"ResultScene", "OptionScene"},
     "co-op room": {"MultiHomeScene", "OperationPopupVariantFirstTime", "OperationMultiPopup", "HomeMenuPopup",
-                   "OptionPopupVariantMultiHome", "MultiInGameScene", "PausePopup", "OptionPopupVariantMultiInGame"},
+                   "OptionPopupVariantMultiHome", "EosLobbyKickPopup", "MultiInGameScene", "PausePopup",
+                   "OptionPopupVariantMultiInGame"},
+    "room lost": {"EosLobbyDissolvedPopup"},
+    "shift joined again": {"ConnectingPopupController"},
     "co-op result": {"MultiResultScene"},
     "oath declined": {"WrittenOathEndGamePopup"},
     "failed home": {"HomeFailurePopup"},
     "update demanded": {"NeedsUpdatePopup"},
+    "download cut": {"ConnectionFailurePopup"},
 }
 
 # The places that no tour reaches, and why.
 UNTOURED = {
-    "EosLobbyDissolvedPopup": "shown when a partner's game closes the room",
-    "EosLobbyKickPopup": "shown to a host who sends a partner away",
-    "EosLobbyReconnectingPopup": "shown while a lost room is joined again",
-    "ConnectingPopupController": "shown only while a request is in flight, too briefly to read",
-    "DisconnectedPopup": "shown when the network goes during play",
-    "ConnectionFailurePopup": "shown when a download breaks off, which a server on loopback does not do",
+    "EosLobbyReconnectingPopup": "nothing opens it: the co-op screens wait for a lost room in the common waiting popup",
+    "DisconnectedPopup": "nothing opens it: a line lost in a room or a shared shift brings the waiting popup, a notice "
+                         "or the room's end",
     "AppVersionUpdatePopup": "nothing opens it: the title asks for an update with a popup of its own",
     "RegisterMenuPopup": "no screen opens it: the title's menu opens the staff record in its place",
     "RegisterSuccessPopup": "opened only from the register menu",
 }
+
+
+def said(text_id, language):
+    """The text that the tables hold under this id, in this language."""
+    for table in (CONTENT / "Master/Localization").glob("*.json"):
+        for row in json.loads(table.read_text(encoding="utf-8"))["Datas"]:
+            if row["Id"] == text_id:
+                return row[COLUMNS[language]]
+    raise KeyError(text_id)
 
 
 def scenes():

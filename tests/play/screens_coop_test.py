@@ -1,7 +1,13 @@
-"""The co-op home as a host first sees it, with its guides and menu, and the co-op result, read in every language."""
+"""The co-op home as a host first sees it, with its guides and menu, a room that ends, a shift joined again, and the
+co-op result, read in every language."""
+import re
+
 import coop_home_test
+from duo import DuoScenario
 from harness import main
-from screens import LANGUAGES, TOURS, Tour
+from link import Link
+from lobbies_test import Player
+from screens import LANGUAGES, TOURS, Tour, said
 from served import REGULAR, ServedScenario
 
 
@@ -41,6 +47,11 @@ class CoopScreens(Tour, ServedScenario):
             game.wait_for_no_popup()
 
             guest = self.partner(game)
+            game.press("RoomTab")
+            self.visit(game, language, "Kick", "EosLobbyKickPopup")
+            game.press("Cancel")
+            game.wait_until(lambda: "EosLobbyKickPopup" not in game.popups(), "the kick popup to close")
+            game.press("SitesTab")
             guest.do("set", "READY", "1")
             self.together(game, guest, 1.5)
             game.press("Start")
@@ -66,6 +77,91 @@ class CoopScreens(Tour, ServedScenario):
 
         self.each_language(tour)
         self.assert_visited(TOURS["co-op result"])
+
+
+class RoomLost(Tour, DuoScenario):
+    """A game that reaches the server through a line of its own, and rooms made by lobby clients, whose own clocks move
+    only while they are told to wait."""
+    together = staticmethod(coop_home_test.CoopHome.together)
+
+    def visitor(self, language, data_dir=None):
+        """A game at the mode select."""
+        link = Link(self.server.port)
+        self.addCleanup(link.close)
+        save = REGULAR | coop_home_test.GUIDES | {"GameOption_LanguageType": LANGUAGES[language]}
+        game = self.start("--server", link.address(self.server.address), data_dir=data_dir, save=save,
+                          scene="ModeSelectScene")
+        game.link = link
+        game.wait_for_button("Coop")
+        return game
+
+    def room(self):
+        """A room made by a lobby client that has sent its first heartbeat, and that the game joins."""
+        host = Player(self.server.address, self.folder())
+        self.addCleanup(host.quit)
+        host.do("login").do("create", "4821").do("watch").do("set", "SELECTED_GROUP_ID", "100001")
+        return host.do("wait", 3.5)
+
+    @staticmethod
+    def user_of(game):
+        return re.search(r"Login succeeded: (\S+)", game.log())[1]
+
+    def read_the_end(self, game, language, name, text_id):
+        """The popup that tells why the room is gone, which leads back to the mode select."""
+        game.wait_for_popup("EosLobbyDissolvedPopup", seconds=60)
+        game.wait(0.6)
+        self.assertTrue(game.shows(said(text_id, language)), f"{name}: {game.texts()}")
+        self.look_over(game, f"room-{name}", language)
+        game.press("Confirm")
+        game.wait_for_scene("ModeSelectScene")
+        game.wait_for_button("Coop")
+
+    def test_a_room_that_ends_reads_well(self):
+        def tour(language):
+            game = self.visitor(language)
+            # A host whose client is told nothing more has hung, as the game sees it.
+            ends = {"kicked": (35019, lambda host: host.do("kick", self.user_of(game))),
+                    "closed": (35013, lambda host: host.do("dissolve")),
+                    "host-gone": (35014, lambda host: None)}
+            for name, (text_id, end) in ends.items():
+                host = self.room()
+                self.join_room(game, host.code, "4821")
+                self.together(game, host, 1)
+                end(host)
+                self.read_the_end(game, language, name, text_id)
+                host.quit()
+
+            # The game's own line goes while it holds a room.
+            self.host_room(game, "4821")
+            game.link.cut(600)
+            self.read_the_end(game, language, "line-lost", 35016)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["room lost"])
+
+    def test_a_shift_joined_again_reads_well(self):
+        def tour(language):
+            game = self.visitor(language)
+            host = self.room()
+            self.join_room(game, host.code, "4821")
+            self.together(game, host, 1)
+            host.do("start", "100001", "10")
+            game.kill()
+
+            # Back after a crash, into the shift that goes on without it.
+            game = self.visitor(language, data_dir=game.data_dir)
+            self.join_room(game, host.code, "4821", arrives=False)
+            game.wait_for_popup("MultiReconnectingPopup", step=0.05)
+            game.wait(1)
+            self.assertTrue(game.shows(said(35033, language)), game.texts())
+            self.look_over(game, "MultiReconnectingPopup", language)
+            game.wait_for_scene("MultiInGameScene")
+            game.quit()
+            host.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["shift joined again"])
 
 
 if __name__ == "__main__":
