@@ -1,4 +1,7 @@
-"""The screens and popups from boot to a room's form, and the title's menu, read in every language."""
+"""The screens and popups from boot to a room's form, the title's menu and a download that breaks off, read in every
+language."""
+import json
+import os
 import unittest
 
 import road
@@ -80,6 +83,35 @@ class TitleMenu(Tour, ServedScenario):
 
         self.each_language(tour)
         self.assert_visited(TOURS["update demanded"])
+
+
+class CutDownload(Tour, ServedScenario):
+    """A server with one file for the title to download, which it serves cut short once the catalogue has given the
+    file's size and digest."""
+    REMOTE = "Assets/AddressableAssets/Texture/Stage/"
+
+    def serving(self):
+        content = self.folder()
+        (content / "catalogue.json").write_text(json.dumps({"labels": {"remote": [self.REMOTE]}}))
+        self.bundle = content / self.REMOTE / "Cut.png"
+        self.bundle.parent.mkdir(parents=True)
+        self.bundle.write_bytes(os.urandom(1 << 20))
+        return ["--content", content]
+
+    def test_a_download_that_breaks_off_reads_well(self):
+        def tour(language):
+            game = self.connect(save=REGULAR | {"GameOption_LanguageType": LANGUAGES[language]}, scene="TitleScene")
+            game.wait_for_scene("TitleScene", step=0.5)
+            game.wait_until(lambda: game.tap(0.5, 0.6) or game.popups(), "the title to offer the download")
+            game.wait_for_popup("TitleDownloadPopup")
+            game.wait(0.5)
+            self.bundle.write_bytes(self.bundle.read_bytes()[:1 << 19])
+            self.open(game, "Confirm", "DownloadConnectionFailurePopup")
+            self.look_over(game, "ConnectionFailurePopup", language)
+            game.quit()
+
+        self.each_language(tour)
+        self.assert_visited(TOURS["download cut"])
 
 
 class Inventory(unittest.TestCase):

@@ -12,10 +12,14 @@ REGULAR = {"WrittenOath": "True", "user_name": "Akane", "GameOption_LanguageType
 class ServedScenario(Scenario):
     def setUp(self):
         self.server_dir = self.folder()
-        command = [BIN / "orvale-server", "--data-dir", self.server_dir, "--listen", "127.0.0.1:0"]
+        command = [BIN / "orvale-server", "--data-dir", self.server_dir, "--listen", "127.0.0.1:0", *self.serving()]
         self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
         self.addCleanup(self.server.terminate)
         self.address = self.server.stdout.readline().split()[-1]
+
+    def serving(self):
+        """The server's options beyond its folder and address."""
+        return []
 
     def connect(self, **settings):
         return self.start("--server", self.address, **settings)
