@@ -26,11 +26,16 @@ class CoopShift(DuoScenario):
         crew = Crew(self, host, guest)
         self.shots("coop-start", host, guest)
 
-        # The call lights the caller's camera on the partner's strip, which only the pictures show.
+        # A call for help reaches the partner with the caller's camera, and both sides end it five seconds on.
         crew.go_to(host, 2)
+        self.assertNotIn("ヘルプ受信", guest.log())
         host.press("HelpButton")
-        guest.wait(1)
+        self.assertFalse(host.button("HelpButton")["enabled"], "a second call while the first runs")
+        guest.wait_for_log("ヘルプ受信: LocationIndex=2", seconds=10)
         self.shots("coop-help", host, guest)
+        guest.wait_for_log("ヘルプ表示を時限で自動消去", seconds=10)
+        host.wait_for_button("HelpButton", seconds=5)
+        self.assertEqual(guest.log().count("ヘルプ受信"), 1)
 
         for game in (host, guest):
             before = power(game)
