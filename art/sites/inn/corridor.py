@@ -24,7 +24,7 @@ from art.kit import devotional, figures, furniture, household, lights, lodging, 
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
-from art.kit.shapes import span
+from art.kit.shapes import span, tube
 
 
 WIDTH, LENGTH, HEIGHT = 2.0, 11.0, 2.5
@@ -33,6 +33,7 @@ NAMES = ("七", "六", "五", "四")
 SEVEN = DOORS[0]
 LIT = DOORS[1]  # The room whose lamp still burns.
 LAMP = (1.0, 4.6, 2.3)
+LANTERN = (-1.1, LIT + 1.35, 1.25)  # The lamp in six, hung low near the paper, so that what stands by it is outlined.
 
 
 def doors():
@@ -62,9 +63,9 @@ def rooms_behind():
             a.wall(3.5, HEIGHT, m.PLASTER).along((-0.05, y), (-3.55, y))
             for y in (DOORS[1] - 0.3, DOORS[2] - 0.3, DOORS[3] - 0.3)
         ),
-        furniture.floor_lantern(1.2).at(-1.4, LIT + 1.2),
-        furniture.pendant_lamp(0.4, 8).at(-2.2, LIT + 0.9, 1.95),
-        lights.point((-2.2, LIT + 0.9, 1.95), 70, lights.FLAME, 0.06),
+        furniture.paper_lantern("#e8d2a4", 1.2, 0.14, 0.36).at(*LANTERN),
+        tube([np.add(LANTERN, (0, 0, 0.2)), (LANTERN[0], LANTERN[1], HEIGHT)], 0.005, m.BLACK_CLOTH),
+        lights.point(LANTERN, 60, lights.FLAME, 0.05),
         a.ceiling((-3.6, 0), (-0.05, LENGTH), HEIGHT),
     )
 
@@ -115,6 +116,15 @@ def clutter():
         household.floor_mark(pictures.stain(seed=4, strength=0.5), 0.8, 2.0).at(0.9, 6.3, 0.002),
         household.mark(pictures.cobweb(5), 0.7, 0.7).at(WIDTH - 0.1, LENGTH - 1, 2.0, 100),
         furniture.electric_fan().at(WIDTH - 0.3, 9.6, 0, 140),
+        furniture.wall_shelf(0.36, 0.22).at(WIDTH, 1.75, 0.95, 90),
+        furniture.telephone(material=m.PAINT.coloured("#c4707a")).at(WIDTH - 0.12, 1.75, 0.95, -90),
+        household.poster(pictures.writing("消灯十時\n廊下は\nお静かに", 0.5), 0.28, 0.4).at(
+            WIDTH - 0.005, 1.75, 1.3, 90
+        ),
+        (
+            furniture.cushion(m.CRIMSON.coloured("#6e2f2a"), 10 + i).at(WIDTH - 0.35, 4.8, 0.1 * i, 8 * i)
+            for i in range(3)
+        ),
         household.broom().tilted(y=10).at(WIDTH - 0.12, 10.5),
     )
 
@@ -136,9 +146,9 @@ def build():
 
 
 def behind_the_lit_screen(pose, distance, y, gape=0.4):
-    """Between the lamp and the paper of room six, so that her shadow falls on it."""
+    """Between the lamp and the paper of room six, so that her shadow falls on it, sharp and whole."""
     return lambda scene: scene.add(
-        figures.figure(pose, None, hair_length=0.8, veil=0.9, gape=gape).at(-distance, y, 0, 90)
+        figures.shadow_of(figures.figure(pose, m.SHROUD, hair_length=1.0, veil=0.9, gape=gape)).at(-distance, y, 0, 90)
     )
 
 
@@ -167,7 +177,7 @@ ROOM = Room(
             201,
             Kind.INTRUDER,
             "shadow_in_room_six",
-            behind_the_lit_screen(figures.BROKEN_NECK, 0.36, LIT + 0.9),
+            behind_the_lit_screen(figures.BROKEN_NECK, 0.27, LIT + 1.3),
             inserts=(Insert(202, after=6),),
             on_monitor=True,
             reach=0.03,
@@ -176,7 +186,7 @@ ROOM = Room(
             202,
             Kind.INTRUDER,
             "shadow_in_room_six",
-            behind_the_lit_screen(figures.PRESSING, 0.3, LIT + 0.9),
+            behind_the_lit_screen(figures.PRESSING, 0.34, LIT + 1.3),
             inserts=(Insert(203, Moment.REPORTING, 0.6),),
             reach=0.03,
             sounds=(Sound("AnomalyWindowTap"),),

@@ -97,8 +97,10 @@ def by_the_lantern(scene):
 
 
 def footprints_in_the_snow(scene):
-    path = [(0.9, 1.2), (1.55, 0.75), (2.2, 0.35), (2.85, 0.05), (3.5, -0.2), (4.1, -0.35)]
-    scene.add(household.footprints(path, "#08090b", 1.35, z=0.1))
+    """Bare feet down from the veranda and away across the snow, each print a blue hollow."""
+    steps = np.linspace(0, 1, 10)[:, None]
+    path = (1 - steps) * (0.9, 1.25) + steps * (4.1, -0.3) + np.sin(steps * 5) * (0.05, 0.1)
+    scene.add(household.footprints(path, "#1f2631", 1.2, z=0.1))
 
 
 def at_the_bath_window(scene):

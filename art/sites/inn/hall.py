@@ -134,7 +134,13 @@ def in_the_kitchen(scene):
 
 
 def over_the_screen(scene):
-    scene.add(figures.severed_head((15, -12, 57), 0.5, 0.35, 0.8).scaled(0.9).at(0.09, 3.15, 1.6))
+    """Someone crouched behind the folding screen rises until her eyes clear it, her fingers hooked over the top."""
+    top = 0.25 + 1.3
+    hands = (
+        figures.hand((0.17, y, top + 0.02), (1, 0, 0.25), m.SKIN, 0.7, back=(0, 0, 1), size=1.1)
+        for y in (3.17, 2.74)
+    )
+    scene.add(hands, figures.severed_head((-4, 0, 60), 0.6, 0.3, 0.5).at(0.19, 2.95, top + 0.075))
 
 
 ROOM = Room(

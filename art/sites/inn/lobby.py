@@ -132,14 +132,15 @@ def one_name(scene):
 
 
 def footprints_to_the_wing(scene):
-    path = [(2.0, 0.3), (2.25, 0.75), (2.5, 1.2), (2.75, 1.95), (3.0, 2.4), (3.25, 2.8)]
-    prints = household.footprints(path[:3], "#050606", 1.15, 0.004), household.footprints(
-        path[3:], "#050606", 1.15, FLOOR + 0.003
-    )
+    """In from the door, up the step to the desk, where she stood and dripped, then on to the curtain."""
+    stones = [(0.45, 0.8), (0.95, 1.0), (1.5, 1.2), (1.95, 1.45)]
+    boards = [(2.25, 2.15), (2.7, 2.35), (3.05, 2.6), (2.95, 3.05), (2.7, 3.5), (2.4, 3.95), (2.05, 4.4), (1.7, 4.85)]
+    wet = "#030404"
     scene.add(
-        prints,
-        household.floor_mark(pictures.stain("#050606", seed=21, strength=0.7), 0.7, 0.5, wet=True).at(
-            3.3, 2.9, FLOOR + 0.004
+        household.footprints(stones, wet, 1.1, 0.004),
+        household.footprints(boards, wet, 1.1, FLOOR + 0.003),
+        household.floor_mark(pictures.stain(wet, seed=21, strength=0.85), 0.7, 0.5, wet=True).at(
+            3.2, 2.55, FLOOR + 0.004
         ),
     )
 
