@@ -243,8 +243,8 @@ def hall(width=6.0, depth=4.0, floor=0.9, height=3.4, doors=m.SHOJI_PAPER, opene
     return group(posts, deck, fronts, inside, eave, stair, rope)
 
 
-def fox(height=0.7, material=m.LICHEN_STONE, bib=m.CRIMSON, jewel=False):
-    """A seated stone fox, a guardian of the hall, in a red bib; it holds a jewel or a key in its mouth."""
+def fox(height=0.7, material=m.LICHEN_STONE, bib=m.CRIMSON, jewel=False, bib_size=1.0):
+    """A seated stone fox, a guardian of the hall, in a red bib that `bib_size` enlarges; it holds a jewel or a key."""
     h = height / 0.7
     body = lump((0.26, 0.3, 0.42), material, 11, 0.08).at(0, 0.03, 0)
     chest = lump((0.2, 0.16, 0.3), material, 12, 0.06).at(0, -0.08, 0.12)
@@ -260,7 +260,8 @@ def fox(height=0.7, material=m.LICHEN_STONE, bib=m.CRIMSON, jewel=False):
         material,
         2,
     )
-    cloth = lump((0.22, 0.14, 0.16), bib, 15, 0.1).at(0, -0.12, 0.26)
+    grown, bib_shape = bib_size - 1, tuple(size * bib_size for size in (0.22, 0.14, 0.16))
+    cloth = lump(bib_shape, bib, 15, 0.1).at(0, -0.12 - 0.05 * grown, 0.26 - 0.1 * grown)
     held = (
         ball(0.04, m.GRANITE, (0, -0.31, 0.46))
         if jewel

@@ -56,7 +56,7 @@ def front():
     return group(
         precinct.offering_box(1.3).at(0, HALL[1] - 1.95),
         precinct.offerings().at(-0.3, HALL[1] - 1.95, 0.62),
-        precinct.fox(0.75, jewel=True).at(-2.9, 2.2, 0, 20),
+        precinct.fox(0.85, jewel=True, bib_size=1.5).at(-2.9, 2.2, 0, 20),
         precinct.stone_lantern(1.9, seed=11).at(-2.3, 0.4),
         precinct.stone_lantern(1.9, seed=12).at(2.3, 0.4),
         (furniture.paper_lantern("#e8d2a4", 2.4, 0.2, 0.55).at(*place) for place in LANTERNS),
@@ -72,6 +72,7 @@ def front():
         precinct.sake_casks().at(-5.6, 7.3, 0, 25),
         precinct.signpost("奥宮").at(4.2, 5.0, 0, -10),
         precinct.donor_posts(6, 3).along((-7.5, 1.0), (-7.5, 7.0)),
+        precinct.plaque_rack(1.5, 3, seed=4).at(4.3, 3.2, 0, -70),
     )
 
 
@@ -89,7 +90,7 @@ def build():
     return scene.add(
         hall=precinct.hall(7.0, 5.0, FLOOR, HEIGHT).at(*HALL),
         bell=precinct.bell_rope(2.3).at(0, HALL[1] - 1.25, HEIGHT + 0.05),
-        fox=precinct.fox(0.75).scaled(-1, 1, 1).at(2.9, 2.2, 0, -20),
+        fox=precinct.fox(0.85, bib_size=1.5).scaled(-1, 1, 1).at(2.9, 2.2, 0, -20),
     )
 
 

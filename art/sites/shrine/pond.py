@@ -4,7 +4,7 @@ import numpy as np
 
 from art.description import COOP, HARD, Ambience, Anomaly, Coop, Display, Fault, Grade, Kind, Malfunction, Room, Sound
 from art.kit import architecture as a
-from art.kit import figures, furniture, household, lights, nature, park, pictures, precinct
+from art.kit import cloth, figures, furniture, household, lights, nature, park, pictures, precinct
 from art.kit import materials as m
 from art.kit.geometry import group
 from art.kit.scene import Camera, Look, Scene
@@ -136,13 +136,15 @@ def bucket_afloat(scene):
 
 
 def hair_on_the_water(scene):
-    face = figures.head(m.SKIN, 0.7)
-    hair = figures.hair(nod=(-80, 0, 0), length=1.0, veil=0.0, floor=-0.02)
+    """She floats face up with her eyes open: her robe spread on the water below her, her hands palm up at her sides."""
+    face = figures.head(m.SKIN, 0.7).tilted(-80, -30).at(z=0.04)
+    hair = figures.hair(nod=(-80, -30, 0), length=1.0, veil=0.0, floor=-0.035).at(z=0.04)
+    robe = cloth.heap(0.8, 1.45, m.SHROUD.but(colour="#b4b8b4"), 0.09, seed=3).at(0, -0.68, -0.03)
     hands = (
-        figures.hand((x, y, 0.05), (dx, 1, 0), m.SKIN, 0.5, back=(0, 0, 1))
-        for x, y, dx in ((-0.32, -0.1, -0.4), (0.3, 0.05, 0.5))
+        figures.hand((side * 0.38, -0.45, 0.035), (side * 0.3, -1, 0.1), m.SKIN, 0.6, back=(0, 0, -1), size=1.1)
+        for side in (-1, 1)
     )
-    scene.add(group(face.tilted(x=-80), hair, hands).scaled(1.15).at(-2.6, 3.9, 0.09, 30))
+    scene.add(group(face, hair, robe, hands).scaled(1.1).at(-2.6, 4.4, 0, 63))
 
 
 def standing_in_the_pond(scene):
