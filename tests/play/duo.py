@@ -231,18 +231,22 @@ class DuoScenario(Scenario):
         """From wherever the co-op road left the player, back to the mode select and into a solo shift."""
         scene = self.settle(game)
         if scene == "MultiInGameScene":
-            for button in ("PauseButton", "Retire", "Confirm"):
-                game.press(button)
-                game.wait(1)
-            scene = self.settle(game)
-        if scene in ("MultiHomeScene", "MultiResultScene"):
-            game.press("Leave" if scene == "MultiHomeScene" else "ReturnRoom")
-            scene = self.settle(game)
-            if scene == "MultiHomeScene":
-                game.press("Leave")
-                self.settle(game)
+            scene = self.leave(game, scene, "PauseButton", "Retire", "Confirm")
+        if scene == "MultiResultScene":
+            scene = self.leave(game, scene, "ReturnRoom")
+        if scene == "MultiHomeScene":
+            self.leave(game, scene, "Leave")
         game.press("Solo")
         game.wait_for_scene("HomeScene")
         game.press("Play")
         game.wait_for_scene("InGameScene")
         game.wait_until(lambda: "camera" in game.look(), "the solo shift to begin")
+
+    def leave(self, game, scene, *buttons):
+        """Presses these buttons in turn to leave the scene, and gives the next one once it takes presses. A scene
+        still takes presses for a while after it is told to go, as its leaving waits for the server."""
+        for button in buttons:
+            game.press(button)
+            game.wait(1)
+        game.wait_until(lambda: game.scene() != scene, f"{scene} to be left", seconds=60)
+        return self.settle(game)
