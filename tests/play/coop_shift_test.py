@@ -20,6 +20,9 @@ class CoopShift(DuoScenario):
         self.assertEqual(power(host), power(guest), what)
 
     def test_a_night_together_then_another_to_its_end(self):
+        # The joint anomaly and the lock stay out until their turn comes, beside the pair that one draw brings,
+        # while the two do one thing at a time: this night ends at eight unreported, where the game's own ends
+        # at four.
         site = coop_site(self.folder(), [*ORDINARY, JOINT, LOCK], seconds=150, every=8, overflow=8)
         host, guest = self.pair(fixture=site)
         self.start_together(host, guest)
