@@ -194,9 +194,12 @@ class DuoScenario(Scenario):
         game.wait_for_scene("MultiHomeScene")
         game.wait_until(settled, "the co-op home to settle")
 
-    def pair(self, host_name="Akane", guest_name="Botan", password="4821", **options):
-        """Two players in one room, at the co-op home."""
+    def pair(self, host_name="Akane", guest_name="Botan", password="4821", delay=0.0, jitter=0.0, **options):
+        """Two players in one room, at the co-op home, whose lines have this delay and jitter from the sign-in on. Their
+        boots' downloads are no part of a night for two, and would take minutes on a slow line."""
         host, guest = self.player(host_name, **options), self.player(guest_name, **options)
+        for game in (host, guest):
+            game.link.delay, game.link.jitter = delay, jitter
         self.room = self.host_room(host, password), password
         self.join_room(guest, *self.room)
         return host, guest

@@ -6,7 +6,8 @@ from duo import DuoScenario, coop_site
 
 class LineNight(DuoScenario):
     def begin(self, **line):
-        """Both players in the night, each through a link of this delay and jitter, and the crew that plays it."""
+        """Both players in the night, each through a link of this delay and jitter from the sign-in on, and the crew
+        that plays it."""
         site = coop_site(self.folder(), ORDINARY, seconds=240, every=10)
         host, guest = self.pair(fixture=site, **line)
         self.start_together(host, guest)
