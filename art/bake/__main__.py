@@ -8,7 +8,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from art.bake import balance, check, contact_sheet, failure, paths, stage, tables  # noqa: E402
-from art.bake.pictures import Record, RoomBake  # noqa: E402
+from art.bake.pictures import Record, RoomBake, stored_faults  # noqa: E402
 from art.bake.studio import DRAFT, FINAL, Studio  # noqa: E402
 
 
@@ -19,6 +19,7 @@ def parse(arguments):
     parser.add_argument("--draft", action="store_true", help="small, quick pictures for review; content/ is untouched")
     parser.add_argument("--rooms", action="store_true", help="leave out the anomalies")
     parser.add_argument("--data", action="store_true", help="only the scene, tables and texts; nothing is rendered")
+    parser.add_argument("--check", action="store_true", help="only judge the committed patches; nothing is made")
     parser.add_argument("--threads", type=int, default=4)
     return parser.parse_intermixed_args(arguments)
 
@@ -56,8 +57,11 @@ def main(arguments):
         return 0
     site = importlib.import_module(f"art.sites.{options.site}").SITE
     faults = list(check.faults(site))
-    is_sound = not faults
-    if not options.data:
+    if options.check:
+        faults += stored_faults(site)
+        print(f"{site.name}: {len(faults)} faults")
+    is_sound = not faults and not options.check
+    if not (options.data or options.check):
         faults += bake_pictures(site, options)
     if is_sound and not options.draft and not options.only:
         faults += bake_data(site)

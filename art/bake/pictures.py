@@ -151,11 +151,32 @@ class RoomBake:
             _encode(images + images[-2:0:-1] if film.bounce else images, film.seconds, paths.film(self._site, anomaly))
 
     def _stored_room(self):
-        return _load(paths.backdrop(self._site, self._number), "RGB")[:, BLEED:-BLEED, BLEED:-BLEED]
+        return stored_room(self._site, self._number)
 
     def _stored_patch(self, anomaly):
-        entry = self._record.entries[str(anomaly.number)]
-        return Patch(tuple(entry["region"]), _load(paths.patch(self._site, anomaly), "RGBA"), entry["targets"])
+        return stored_patch(self._site, self._record, anomaly)
+
+
+def stored_room(site, number):
+    return _load(paths.backdrop(site, number), "RGB")[:, BLEED:-BLEED, BLEED:-BLEED]
+
+
+def stored_patch(site, record, anomaly):
+    entry = record.entries[str(anomaly.number)]
+    return Patch(tuple(entry["region"]), _load(paths.patch(site, anomaly), "RGBA"), entry["targets"])
+
+
+def stored_faults(site):
+    """The faults of the committed patches of each room, all laid over it together, without rendering anything.
+
+    A bake of some anomalies judges them only against each other; this judges every pair that can show at once.
+    """
+    record = Record(site)
+    for number, room in enumerate(site.rooms, 1):
+        baked = [anomaly for anomaly in room.anomalies if anomaly.is_rendered and str(anomaly.number) in record.entries]
+        if baked:
+            patches = [(anomaly, stored_patch(site, record, anomaly)) for anomaly in baked]
+            yield from review.faults(site, stored_room(site, number), patches)
 
 
 def _union(boxes):
