@@ -153,7 +153,7 @@ def wet_footprints(scene):
 
 def face_at_the_window(scene):
     pose = figures.PRESSING.but(nod=(0, 28, 0))
-    scene.add(figures.figure(pose, veil=0.45, gape=0.9).scaled(1.12).at(4.05, DEPTH + 0.3, -0.08, -14))
+    scene.add(figures.figure(pose, veil=0.45, gape=0.9).scaled(1.12).at(4.3, DEPTH + 0.3, -0.08, -14))
 
 
 def forearms(scene):
