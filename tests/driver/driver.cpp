@@ -49,8 +49,11 @@ void PressKey(std::string_view name) {
 }  // namespace
 
 const Driver::Command Driver::Commands[] = {
-    {"wait", "SECONDS", "play frames, at least one",
-     [](Driver& driver, const std::string& arguments, Reply&) { driver.Wait(std::get<0>(Parse<double>(arguments))); }},
+    {"wait", "SECONDS", "play frames, at least one, and tell the clock's time",
+     [](Driver& driver, const std::string& arguments, Reply& reply) {
+         driver.Wait(std::get<0>(Parse<double>(arguments)));
+         reply["clock"] = Service<Clock>().Seconds();
+     }},
     {"down", "X Y", "press at a point, in fractions of the picture from its top left",
      [](Driver&, const std::string& arguments, Reply&) {
          MovePointer(arguments);

@@ -8,6 +8,7 @@ import json
 import os
 import random
 import sys
+import time
 from collections import Counter
 
 from harness import Scenario, main
@@ -39,7 +40,13 @@ class Player:
         self._start_game = start_game
         self._random = random.Random(seed)
         self.game = start_game()
-        self.seconds_played = 0
+        self._earlier_games_seconds = 0
+        self._clock = 0
+
+    @property
+    def seconds_played(self):
+        """The game time of every game this player started, by their clocks."""
+        return self._earlier_games_seconds + self._clock
 
     def flail(self, actions):
         for _ in range(actions):
@@ -67,6 +74,8 @@ class Player:
         except GameQuit:
             self.game.quit()
             self.game = self._start_game()
+            self._earlier_games_seconds += self._clock
+            self._clock = 0
 
     def _act_at_random(self, view):
         choose = self._random.choice
@@ -144,8 +153,9 @@ class Player:
         self.game.focus(True)
 
     def _wait(self, seconds):
-        self.seconds_played += seconds
-        if self.game.do("wait", seconds).get("quitting"):
+        reply = self.game.do("wait", seconds)
+        self._clock = reply["clock"]
+        if reply.get("quitting"):
             raise GameQuit
 
 
@@ -163,12 +173,17 @@ class RandomInput(Scenario):
         if is_whole:
             player.find("HomeScene")
         player.walk_away()
-        print(f"seed {seed}: {player.seconds_played:.0f} s of game time", file=sys.stderr)
+        return player.seconds_played
 
     def test_no_input_breaks_the_game_or_traps_the_player(self):
+        game_seconds, started = 0, time.monotonic()
         for seed in range(FIRST_SEED, LAST_SEED + 1):
             with self.subTest(seed=seed):
-                self.play_evening(seed)
+                seconds = self.play_evening(seed)
+                game_seconds += seconds
+                print(f"seed {seed}: {seconds:.0f} s of game time", file=sys.stderr)
+        print(f"seeds {FIRST_SEED}-{LAST_SEED}: {game_seconds:.0f} s of game time "
+              f"in {time.monotonic() - started:.0f} s", file=sys.stderr)
 
 
 if __name__ == "__main__":
