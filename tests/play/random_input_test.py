@@ -42,6 +42,7 @@ class Player:
         self.game = start_game()
         self._earlier_games_seconds = 0
         self._clock = 0
+        self.places_seen = Counter()
 
     @property
     def seconds_played(self):
@@ -69,8 +70,10 @@ class Player:
         self.game.quit()
 
     def _play(self, action):
+        view = self.game.look()
+        self.places_seen.update((view["scene"], *view["popups"]))
         try:
-            action(self.game.look())
+            action(view)
         except GameQuit:
             self.game.quit()
             self.game = self._start_game()
@@ -173,17 +176,18 @@ class RandomInput(Scenario):
         if is_whole:
             player.find("HomeScene")
         player.walk_away()
-        return player.seconds_played
+        return player.seconds_played, player.places_seen
 
     def test_no_input_breaks_the_game_or_traps_the_player(self):
-        game_seconds, started = 0, time.monotonic()
+        game_seconds, places, started = 0, Counter(), time.monotonic()
         for seed in range(FIRST_SEED, LAST_SEED + 1):
             with self.subTest(seed=seed):
-                seconds = self.play_evening(seed)
+                seconds, seen = self.play_evening(seed)
                 game_seconds += seconds
+                places += seen
                 print(f"seed {seed}: {seconds:.0f} s of game time", file=sys.stderr)
         print(f"seeds {FIRST_SEED}-{LAST_SEED}: {game_seconds:.0f} s of game time "
-              f"in {time.monotonic() - started:.0f} s", file=sys.stderr)
+              f"in {time.monotonic() - started:.0f} s, acting in {dict(places.most_common())}", file=sys.stderr)
 
 
 if __name__ == "__main__":
