@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/tasks/wait.h"
 #include "engine/time/time.h"
 #include "framework/core/input/click_event_manager.h"
@@ -119,10 +120,13 @@ Task<> ShiftSceneEntry::LoadSiteAsync() {
     InGameMasterManager& tables = InGameMasterManager::Instance();
     AnomalyManager::Instance()->Setup(_inGameSceneData, watchedEvents);
     tables.Setup(_inGameSceneData);
+    const std::string address = "Assets/AddressableAssets/Scenes/" + tables.StageGroupFullName() + ".tableau";
+    // The site's pictures are most of its weight: they decode side by side while the tables load.
+    const Task<std::vector<Asset<Texture>>> pictures = DecodePicturesNamedIn(address);
     co_await tables.LoadMasters();
     AnomalySelector::Instance()->Setup(watchedEvents, _inGameSceneData.reportedAnomalyData);
 
-    const std::string address = "Assets/AddressableAssets/Scenes/" + tables.StageGroupFullName() + ".tableau";
+    co_await pictures;
     _sceneInstance = co_await AddressableManager::Instance().LoadSceneAsync(address, LoadSceneMode::Additive);
     if (!_sceneInstance.IsValid()) throw std::runtime_error("The site's scene did not load: " + address);
 }

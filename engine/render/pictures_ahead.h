@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/tasks/task.h"
+
+namespace orvale {
+
+/// Decodes the pictures that a document names (its ".png" addresses) off the main loop, a few side by side. Loading the
+/// document itself decodes each where it is named, one after another; while these are held, it finds them loaded.
+/// A picture that cannot be decoded is left out, for the document's own load to report.
+Task<std::vector<Asset<Texture>>> DecodePicturesNamedIn(std::string document);
+
+}  // namespace orvale

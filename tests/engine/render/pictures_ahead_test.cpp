@@ -1,0 +1,34 @@
+#include "engine/render/pictures_ahead.h"
+
+#include "engine/assets/catalogue.h"
+#include "tests/support/engine_test.h"
+
+namespace orvale {
+namespace {
+
+using PicturesAhead = EngineTest;
+
+TEST_F(PicturesAhead, AreThoseThatADocumentNamesAnywhereAndItsOwnLoadFindsThem) {
+    const std::string png = Picture::Filled({4, 4}, Color::White).ToPng();
+    WriteContent("Assets/Room.png", png);
+    WriteContent("Assets/Lamp.png", png);
+    WriteContent("Assets/Damaged.png", png.substr(0, png.size() / 2));
+    WriteContent("Assets/Scene.tableau", R"({"objects": [
+        {"name": "Room", "components": {"SpriteRenderer": {"sprite": "Assets/Room.png"}}, "children": [
+            {"name": "Lamp", "components": {"SpriteRenderer": {"sprite": "Assets/Lamp.png"}}},
+            {"name": "Again", "components": {"SpriteRenderer": {"sprite": "Assets/Room.png"}}}]},
+        {"name": "Broken", "components": {"SpriteRenderer": {"sprite": "Assets/Damaged.png"}}},
+        {"name": "Lost", "components": {"SpriteRenderer": {"sprite": "Assets/Missing.png"}}},
+        {"name": "Note", "components": {"Label": {"text": "Assets/Room.txt"}}}]})");
+
+    const auto pictures = Await(DecodePicturesNamedIn("Assets/Scene.tableau"));
+    Catalogue& catalogue = Catalogue::Instance();
+    EXPECT_THAT(pictures, testing::UnorderedElementsAre(catalogue.Load<Texture>("Assets/Room.png"),
+                                                        catalogue.Load<Texture>("Assets/Lamp.png")));
+    // What could not be decoded is the document's own load's to report.
+    EXPECT_THROW(catalogue.Load<Texture>("Assets/Damaged.png"), DataError);
+    EXPECT_TRUE(Await(DecodePicturesNamedIn("Assets/Absent.tableau")).empty());
+}
+
+}  // namespace
+}  // namespace orvale
