@@ -140,6 +140,7 @@ std::shared_ptr<void> Catalogue::Load(const AssetType& type, const std::string& 
     const std::lock_guard lock(_mutex);
     if (auto first = FindLoaded(key)) return first;
     _loaded[key] = asset;
+    ++_loadCount;
     return asset;
 }
 
@@ -153,6 +154,16 @@ std::shared_ptr<void> Catalogue::FindLoaded(const Key& key) const {
     const std::lock_guard lock(_mutex);
     const auto entry = _loaded.find(key);
     return entry == _loaded.end() ? nullptr : entry->second.lock();
+}
+
+std::vector<std::shared_ptr<void>> Catalogue::Loaded(std::type_index type) const {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::shared_ptr<void>> assets;
+    for (const auto& [key, asset] : _loaded) {
+        if (key.first != type) continue;
+        if (auto held = asset.lock()) assets.push_back(std::move(held));
+    }
+    return assets;
 }
 
 std::string Catalogue::Unalias(const std::string& address) const {

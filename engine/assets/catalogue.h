@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -57,12 +59,24 @@ public:
     /// Lets a document name assets by address.
     DataLinks Links();
 
+    /// Every asset of the type that is loaded and still held, in no order.
+    template <class T>
+    std::vector<Asset<T>> Loaded() const {
+        std::vector<Asset<T>> assets;
+        for (auto& asset : Loaded(typeid(T))) assets.emplace_back(std::static_pointer_cast<T>(std::move(asset)));
+        return assets;
+    }
+
+    /// Grows with each asset loaded, so that a caller of `Loaded` can tell when there may be something new.
+    std::uint64_t LoadCount() const { return _loadCount; }
+
 private:
     using Key = std::pair<std::type_index, std::string>;
 
     std::shared_ptr<void> Load(const AssetType& type, const std::string& address);
     Task<std::shared_ptr<void>> LoadAsync(const AssetType* type, std::string address);
     std::shared_ptr<void> FindLoaded(const Key& key) const;
+    std::vector<std::shared_ptr<void>> Loaded(std::type_index type) const;
 
     mutable std::recursive_mutex _mutex;
     std::vector<std::filesystem::path> _foldersTopFirst;
@@ -70,6 +84,7 @@ private:
     std::map<std::string, std::string> _aliases;
     std::map<std::string, std::vector<std::string>> _labels;
     std::map<Key, std::weak_ptr<void>> _loaded;
+    std::atomic<std::uint64_t> _loadCount = 0;
 };
 
 }  // namespace orvale

@@ -112,6 +112,11 @@ void Renderer::DrawUnseen(Vector2Int windowSize) {
     glFinish();
 }
 
+void Renderer::PrepareAhead(std::chrono::steady_clock::time_point until) {
+    while (std::chrono::steady_clock::now() < until && _pipeline->device.PrepareOneAhead()) {
+    }
+}
+
 const RenderStats& Renderer::Stats() const {
     return _pipeline->stats;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/render/picture.h"
@@ -25,6 +26,12 @@ public:
 
     /// Of the last frame.
     const RenderStats& Stats() const;
+
+    /// Until that moment, readies what has not been drawn yet, so that it costs nothing extra the first time it
+    /// shows: the shipped material shaders, compiled without keywords, and then the pictures that the catalogue holds,
+    /// uploaded. For the time that a frame leaves; the last piece begun may run over. It counts in the last frame's
+    /// stats.
+    void PrepareAhead(std::chrono::steady_clock::time_point until);
 
 private:
     class Pipeline;

@@ -12,7 +12,8 @@ enum class Blend { Alpha, Additive, Multiply, Opaque };
 BOOST_DESCRIBE_ENUM(Blend, Alpha, Additive, Multiply, Opaque)
 
 /// The GLSL file "Assets/Shaders/NAME.glsl", as docs/rendering.md describes it. It is compiled when it is first drawn,
-/// once for each set of keywords; if that fails, the error is logged with the file's name and nothing is drawn with it.
+/// once for each set of keywords, unless a renderer readied it ahead; if that fails, the error is logged with the
+/// file's name and nothing is drawn with it.
 struct Shader {
     std::string name;
     std::string address;

@@ -13,9 +13,13 @@ double FramePacer::FrameSeconds() {
 }
 
 void FramePacer::SleepUntilNextFrame() {
-    using namespace std::chrono;
-    _nextFrame = std::max(_nextFrame + round<microseconds>(duration<double>(FrameSeconds())), steady_clock::now());
+    _nextFrame = std::max(NextFrame(), std::chrono::steady_clock::now());
     std::this_thread::sleep_until(_nextFrame);
+}
+
+std::chrono::steady_clock::time_point FramePacer::NextFrame() const {
+    using namespace std::chrono;
+    return _nextFrame + round<microseconds>(duration<double>(FrameSeconds()));
 }
 
 }  // namespace orvale

@@ -12,6 +12,9 @@ public:
 
     void SleepUntilNextFrame();
 
+    /// When the next frame is due: what comes before it is time to spare, unless the frame runs late.
+    std::chrono::steady_clock::time_point NextFrame() const;
+
 private:
     std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
 };

@@ -19,6 +19,7 @@ void RunMainLoop(Runtime& runtime, Window& window, const Task<>& start) {
             renderer.DrawFrame(window.PixelSize());
             window.Present();
         }
+        renderer.PrepareAhead(pacer.NextFrame());
         pacer.SleepUntilNextFrame();
     }
     runtime.Quit();

@@ -14,6 +14,7 @@ public:
 
     Picture Capture(Vector2Int size = {480, 270}) { return _renderer->Capture(size); }
     const RenderStats& Stats() const { return _renderer->Stats(); }
+    void PrepareAhead(std::chrono::steady_clock::time_point until) { _renderer->PrepareAhead(until); }
 
 private:
     std::optional<Renderer> _renderer;

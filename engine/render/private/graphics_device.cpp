@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/assets/catalogue.h"
 #include "engine/base/log.h"
 #include "engine/system/screen.h"
 #include "engine/time/time.h"
@@ -174,6 +175,34 @@ void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const DrawTarget
     _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
     _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});
     _builtIns.SetFloat("_Time", std::fmod(Time::Now(), TimePeriod));
+}
+
+bool GraphicsDevice::PrepareOneAhead() {
+    if (!_shadersAhead) {
+        _shadersAhead.emplace();
+        for (std::string& name : Shader::Names()) {
+            if (!name.starts_with("Post/")) _shadersAhead->push_back(std::move(name));
+        }
+    }
+    if (!_shadersAhead->empty()) {
+        const Asset<Shader>& shader = FindShader(_shadersAhead->back());
+        _shadersAhead->pop_back();
+        // The key under which `DrawBatch` looks for it.
+        if (shader) ProgramFor(shader->address, [&] { return ShaderSource::ForMaterial(*shader, {}); });
+        return true;
+    }
+
+    const Catalogue& catalogue = Catalogue::Instance();
+    if (_picturesAhead.empty() && catalogue.LoadCount() != _listedLoadCount) {
+        _listedLoadCount = catalogue.LoadCount();
+        for (const Asset<Texture>& picture : catalogue.Loaded<Texture>()) _picturesAhead.push_back(picture.Shared());
+    }
+    while (!_picturesAhead.empty()) {
+        const Asset<Texture> picture = _picturesAhead.back().lock();
+        _picturesAhead.pop_back();
+        if (picture && _textures.UploadAhead(picture)) return true;
+    }
+    return false;
 }
 
 void GraphicsDevice::EndFrame() {

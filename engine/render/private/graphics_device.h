@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/private/gl_program.h"
@@ -38,6 +42,11 @@ public:
     /// Lets go of the textures that nobody else holds any more.
     void EndFrame();
 
+    /// Readies one thing that has not been drawn yet, so that its first sight costs no more than any other: a
+    /// material shader, compiled without keywords, or else a picture that the catalogue holds, uploaded. False when
+    /// there was nothing left; that costs little until the catalogue loads something new.
+    bool PrepareOneAhead();
+
 private:
     void Bind(const DrawTarget& target);
     void Upload(const DrawList& list);
@@ -50,6 +59,10 @@ private:
     TextureCache _textures{_stats};
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
+    std::optional<std::vector<std::string>> _shadersAhead;
+    /// Not held, so that what the game lets go of goes.
+    std::vector<std::weak_ptr<Texture>> _picturesAhead;
+    uint64_t _listedLoadCount = 0;
     PropertyBlock _builtIns;
     DrawList _fullScreen;
     GlVertexArray _layout;

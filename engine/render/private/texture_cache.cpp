@@ -17,6 +17,16 @@ void TextureCache::Bind(const Asset<Texture>& texture, bool isShrunk) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+bool TextureCache::UploadAhead(const Asset<Texture>& texture) {
+    const Texture::Contents& contents = texture->Stored();
+    if (contents.pixels.empty()) return false;
+    if (const auto known = _copies.find(texture.Shared()); known != _copies.end()) {
+        if (known->second.revision == contents.revision) return false;
+    }
+    BindCopy(texture);
+    return true;
+}
+
 GLuint TextureCache::DrawInto(const Asset<Texture>& texture) {
     if (!texture->Stored().pixels.empty()) texture->Clear();
     Copy& copy = BindCopy(texture);

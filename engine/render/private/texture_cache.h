@@ -19,6 +19,10 @@ public:
     /// Binds to the active unit. `isShrunk` asks for mipmaps, which only textures drawn that way ever get.
     void Bind(const Asset<Texture>& texture, bool isShrunk);
 
+    /// Uploads the pixels that the context's copy lacks without drawing them, so that drawing them later costs nothing
+    /// more. False when there was nothing to upload.
+    bool UploadAhead(const Asset<Texture>& texture);
+
     /// The framebuffer through which to draw into the texture.
     GLuint DrawInto(const Asset<Texture>& texture);
 

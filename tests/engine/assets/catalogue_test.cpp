@@ -1,5 +1,7 @@
 #include "engine/assets/catalogue.h"
 
+#include <algorithm>
+
 #include "tests/support/engine_test.h"
 
 namespace orvale {
@@ -15,6 +17,22 @@ TEST_F(Catalogues, SharesAnAssetWhileItIsHeld) {
 
     held = nullptr;
     EXPECT_EQ(Catalogue::Instance().Load<TextAsset>("note.txt")->text, "second");
+}
+
+TEST_F(Catalogues, ListsWhatIsLoadedAndStillHeld) {
+    WriteContent("kept.txt", "kept");
+    WriteContent("dropped.txt", "dropped");
+    Catalogue& catalogue = Catalogue::Instance();
+    const size_t heldBefore = catalogue.Loaded<TextAsset>().size();
+    const uint64_t loadsBefore = catalogue.LoadCount();
+
+    const auto kept = catalogue.Load<TextAsset>("kept.txt");
+    catalogue.Load<TextAsset>("dropped.txt");
+    catalogue.Load<TextAsset>("kept.txt");
+    EXPECT_EQ(catalogue.LoadCount(), loadsBefore + 2);
+    const auto listed = catalogue.Loaded<TextAsset>();
+    EXPECT_EQ(listed.size(), heldBefore + 1);
+    EXPECT_EQ(std::ranges::count(listed, kept), 1);
 }
 
 TEST_F(Catalogues, MapsAliasesEncodingsAndLabelsToFiles) {

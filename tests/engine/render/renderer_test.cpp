@@ -1,8 +1,10 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/assets/catalogue.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
+#include "engine/render/material.h"
 #include "engine/render/post_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/system/screen.h"
@@ -162,6 +164,32 @@ TEST_F(RendererTest, EveryShippedMaterialShaderCompiles) {
     Seen();
     EXPECT_GT(count, 0);
     EXPECT_EQ(screen.Stats().drawCalls, count);
+}
+
+TEST_F(RendererTest, WhatWasReadiedAheadCostsNothingWhenItFirstShows) {
+    const auto show = [&](const std::string& picture, Color color, const std::string& shader) {
+        WriteContent(picture, Picture::Filled({2, 2}, color).ToPng());
+        const auto sprite = Catalogue::Instance().Load<Sprite>(picture);
+        Seen();
+        return [=, this] {
+            const auto shown = Spawn(R"({"scale": [960, 540], "components": {"SpriteRenderer": {}}})");
+            shown->GetComponent<SpriteRenderer>()->sprite = sprite;
+            shown->GetComponent<SpriteRenderer>()->material = MakeAsset<Material>(Shader::Find(shader));
+            return Seen();
+        };
+    };
+    // With no time to spare, nothing is readied.
+    const auto first = show("Assets/First.png", Red, "Unlit/Texture");
+    screen.PrepareAhead(std::chrono::steady_clock::now());
+    EXPECT_TRUE(IsNear(first(), Red));
+    EXPECT_EQ(screen.Stats().textureUploads, 1);
+    EXPECT_EQ(screen.Stats().shadersCompiled, 1);
+
+    const auto second = show("Assets/Second.png", Blue, "Orvale/VideoQuadRender/Unlit");
+    screen.PrepareAhead(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+    EXPECT_TRUE(IsNear(second(), Blue));
+    EXPECT_EQ(screen.Stats().textureUploads, 0);
+    EXPECT_EQ(screen.Stats().shadersCompiled, 0);
 }
 
 TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {
