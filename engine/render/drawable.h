@@ -26,6 +26,10 @@ public:
     /// The camera of `DrawSpace::Camera`; when null, the main camera.
     virtual const Camera* DrawingCamera() const { return nullptr; }
 
+    /// A texture that it fills for something else to draw, such as a film's, which a renderer may upload before
+    /// anything shows it.
+    virtual Asset<Texture> TextureAhead() const { return nullptr; }
+
     int sortingOrder = 0;
 
     /// "Background" lies behind all other layers, and "Foreground" before them.

@@ -60,6 +60,7 @@ public:
     void Draw(DrawList& list) override;
     DrawSpace Space() const override { return DrawSpace::Camera; }
     const Camera* DrawingCamera() const override { return targetCamera.Get(); }
+    Asset<Texture> TextureAhead() const override { return _targetTexture; }
 
     Event<> prepareCompleted;
 

@@ -5,6 +5,8 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/base/log.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/world.h"
 #include "engine/system/screen.h"
 #include "engine/time/time.h"
 
@@ -201,6 +203,12 @@ bool GraphicsDevice::PrepareOneAhead() {
         const Asset<Texture> picture = _picturesAhead.back().lock();
         _picturesAhead.pop_back();
         if (picture && _textures.UploadAhead(picture)) return true;
+    }
+    // A film's first frame, shown before its camera is.
+    for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
+        if (const Asset<Texture> texture = drawable->TextureAhead(); texture && _textures.UploadAhead(texture)) {
+            return true;
+        }
     }
     return false;
 }

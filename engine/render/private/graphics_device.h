@@ -43,8 +43,8 @@ public:
     void EndFrame();
 
     /// Readies one thing that has not been drawn yet, so that its first sight costs no more than any other: a
-    /// material shader, compiled without keywords, or else a picture that the catalogue holds, uploaded. False when
-    /// there was nothing left; that costs little until the catalogue loads something new.
+    /// material shader, compiled without keywords, or else a picture that the catalogue holds or a drawable's texture
+    /// ahead, uploaded. False when there was nothing left.
     bool PrepareOneAhead();
 
 private:

@@ -30,6 +30,14 @@ struct Sketch : Drawable {
     Paint paint;
 };
 
+/// Fills a texture that something else draws.
+struct Feeder : Drawable {
+    void Draw(DrawList&) override {}
+    Asset<Texture> TextureAhead() const override { return texture; }
+
+    Asset<Texture> texture;
+};
+
 struct NamedEffect : PostEffect {
     NamedEffect(std::string shader, float amount) : shader(std::move(shader)), amount(amount) {}
     std::unique_ptr<PostEffect> Clone() const override { return std::make_unique<NamedEffect>(*this); }
@@ -186,10 +194,18 @@ TEST_F(RendererTest, WhatWasReadiedAheadCostsNothingWhenItFirstShows) {
     EXPECT_EQ(screen.Stats().shadersCompiled, 1);
 
     const auto second = show("Assets/Second.png", Blue, "Orvale/VideoQuadRender/Unlit");
+    // As a film's texture is given its first frame before anything shows it.
+    const auto film = MakeAsset<RenderTexture>(Vector2Int(64, 36));
+    film->Show(Picture::Filled({4, 2}, Green));
+    SceneObject::Create("Player")->AddComponent<Feeder>()->texture = film;
     screen.PrepareAhead(std::chrono::steady_clock::now() + std::chrono::minutes(1));
     EXPECT_TRUE(IsNear(second(), Blue));
     EXPECT_EQ(screen.Stats().textureUploads, 0);
     EXPECT_EQ(screen.Stats().shadersCompiled, 0);
+
+    AddSketch({.texture = film});
+    EXPECT_TRUE(IsNear(Seen(), Green));
+    EXPECT_EQ(screen.Stats().textureUploads, 0);
 }
 
 TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {
