@@ -74,6 +74,8 @@ void VideoPlayer::OnEnable() {
 void VideoPlayer::Tick() {
     if (!_isPrepared && _feed->IsReady()) {
         _isPrepared = true;
+        // Into the texture at once, so that a renderer can upload it before the film is first seen.
+        if (_targetTexture) ShowCurrentFrame();
         prepareCompleted.Raise();
     }
     if (!_playhead.Advance(Length(), isLooping)) return;

@@ -25,8 +25,9 @@ enum class VideoAudioOutputMode {
 };
 BOOST_DESCRIBE_ENUM(VideoAudioOutputMode, None, AudioSource, Direct)
 
-/// Plays a film in real time, whatever the time scale, while it is active and enabled. Frames are decoded only while
-/// the picture is drawn, and late ones are dropped.
+/// Plays a film in real time, whatever the time scale, while it is active and enabled. The first frame goes into the
+/// target texture once it is decoded; later ones are decoded only while the picture is drawn, and late ones are
+/// dropped.
 class VideoPlayer : public Drawable {
 public:
     VideoPlayer();

@@ -72,7 +72,9 @@ TEST_F(VideoTest, LoopsUnseenAndSeeks) {
     player->Play();
     RunFor(8.5f);
     EXPECT_EQ(ends, 2);
-    EXPECT_TRUE(texture->Stored().pixels.empty());
+    // Unseen, it holds its first frame and decodes no further.
+    const Texture::Contents& unseen = texture->Stored();
+    EXPECT_TRUE(IsNear(Picture{unseen.size, unseen.pixels}.At(unseen.size.x / 2, unseen.size.y / 2), Red));
     EXPECT_TRUE(IsNear(Shown(), Blue));
     player->SetTime(1.2);
     EXPECT_TRUE(IsNear(Shown(), Murk));
