@@ -8,7 +8,6 @@
 #include "benchmarks/game_run.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/world.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "game/anomaly/registry/anomaly_manager.h"
@@ -25,10 +24,6 @@ constexpr double PlayedSeconds = 90;
 /// One frame in this many is drawn, so that films are decoded and textures uploaded as well.
 constexpr int DrawnEvery = 15;
 
-bool IsIn(std::string_view scene) {
-    return World::Instance().MainScene()->name == scene;
-}
-
 /// From the start of a shift at the farmhouse to its result: a minute and a half of play, in which two anomalies are
 /// always left unreported, and then the developers' forced success.
 bool PlayShift(GameRun& run, Renderer& renderer) {
@@ -44,7 +39,7 @@ bool PlayShift(GameRun& run, Renderer& renderer) {
         if (frame % DrawnEvery == 0) renderer.DrawUnseen({1280, 720});
     }
     DebugOptionsStatic::Instance().IsForcedSuccess = true;
-    return run.StepUntil([] { return IsIn("ResultScene"); }, 60) && (run.StepFor(3), true);
+    return run.StepUntil([] { return IsInScene("ResultScene"); }, 60) && (run.StepFor(3), true);
 }
 
 double Mean(std::span<const double> values) {

@@ -1,5 +1,6 @@
 #include "benchmarks/game_run.h"
 
+#include <chrono>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -7,15 +8,23 @@
 
 #include "app/start_up.h"
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
 #include "engine/system/screen.h"
 
 namespace orvale {
 
-constexpr double FrameSeconds = 1.0 / 30;
+constexpr int FramesPerSecond = 30;
+constexpr double FrameSeconds = 1.0 / FramesPerSecond;
 
-GameRun::GameRun(std::string_view firstScene)
+GameRun::GameRun(std::string_view firstScene, GameClock clock)
     : _folder(std::filesystem::temp_directory_path() / fmt::format("orvale-bench-{}", getpid())) {
-    Provide<Clock>(_clock);
+    if (clock == GameClock::Stepped) {
+        _steppedClock = std::make_shared<SteppedClock>();
+        Provide<Clock>(_steppedClock);
+    } else {
+        Provide<Clock>(std::make_shared<Clock>());
+    }
     // The game's log would bury the figures: only its errors are let through.
     Log::Redirect([](Log::Severity severity, std::string_view line) {
         if (severity == Log::Severity::Error) fmt::print(stderr, "{}\n", line);
@@ -27,6 +36,8 @@ GameRun::GameRun(std::string_view firstScene)
     _start = StartGame(_runtime, firstScene);
     while (!_start.IsDone()) Step();
     _start.Result();
+    // As the boot scene, which these runs leave out, does.
+    Application::Instance().targetFrameRate = FramesPerSecond;
 }
 
 GameRun::~GameRun() {
@@ -36,9 +47,15 @@ GameRun::~GameRun() {
     std::filesystem::remove_all(_folder, ignored);
 }
 
-void GameRun::Step() {
-    _clock->Advance(FrameSeconds);
+double GameRun::Step() {
+    if (_steppedClock) {
+        _steppedClock->Advance(FrameSeconds);
+    } else {
+        _pacer.SleepUntilNextFrame();
+    }
+    const auto start = std::chrono::steady_clock::now();
     _runtime.Step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) {
@@ -51,6 +68,10 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) 
 
 void GameRun::StepFor(double seconds) {
     StepUntil([] { return false; }, seconds);
+}
+
+bool IsInScene(std::string_view scene) {
+    return World::Instance().MainScene()->name == scene;
 }
 
 double ResidentMegabytes() {
