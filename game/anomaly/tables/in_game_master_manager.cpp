@@ -38,24 +38,29 @@ Task<> InGameMasterManager::LoadMasters() {
     const int64_t group = _sceneData.groupId;
     const int64_t level = _sceneData.difficultylevel;
 
+    // The tables load side by side, each its own frame's work off the main loop; they are set up in turn.
     CameraLocationMaster = MakeAsset<orvale::CameraLocationMaster>();
-    co_await CameraLocationMaster->Load(StageName(), level);
+    const Task<> cameras = CameraLocationMaster->Load(StageName(), level);
+    auto cycles = LoadTable<orvale::AnomalyCycleMaster>(_sceneData.IsMulti() ? AnomalyCycleMultiAddress
+                                                                              : AnomalyCycleAddress);
+    auto times = LoadTable<orvale::AnomalyTimeMaster>(AnomalyTimeAddress);
+    auto events = LoadTable<orvale::EventListMaster>(EventListCountAddress);
+    auto ambience = LoadTable<orvale::StageAmbienceSoundListMaster>(StageAmbienceSoundListAddress);
 
-    const char* cycleAddress = _sceneData.IsMulti() ? AnomalyCycleMultiAddress : AnomalyCycleAddress;
-    AnomalyCycleMaster = co_await LoadTable<orvale::AnomalyCycleMaster>(cycleAddress);
+    co_await cameras;
+    AnomalyCycleMaster = co_await cycles;
     AnomalyCycleMaster->Setup();
 
-    AnomalyTimeMaster = co_await LoadTable<orvale::AnomalyTimeMaster>(AnomalyTimeAddress);
+    AnomalyTimeMaster = co_await times;
     AnomalyTimeMaster->Setup(level);
 
-    EventListMaster = co_await LoadTable<orvale::EventListMaster>(EventListCountAddress);
+    EventListMaster = co_await events;
     EventListMaster->Setup(group, level);
 
     StageAnomalyListMaster = AnomalyListOf(group);
     StageAnomalyListMaster->Setup(level);
 
-    StageAmbienceSoundListMaster =
-        co_await LoadTable<orvale::StageAmbienceSoundListMaster>(StageAmbienceSoundListAddress);
+    StageAmbienceSoundListMaster = co_await ambience;
     StageAmbienceSoundListMaster->Setup(group);
     _isInitialize = true;
 }

@@ -47,10 +47,12 @@ Task<> InGameAmbienceSoundController::SetupAsync(std::string stageName, int64_t 
 
     AddressableManager& assets = AddressableManager::Instance();
     const std::string bgmAddress = fmt::format("{}/{}.asset", InGameAmbienceSoundBgmAddress, stageName);
+    // Both settings load side by side.
+    auto passingSounds = assets.LoadAssetAsync<SO_InGameAmbienceSoundSe>(
+        fmt::format("{}/{}.asset", InGameAmbienceSoundSeAddress, stageName));
     _ambienceSoundBgm = co_await assets.LoadAssetAsync<SO_InGameAmbienceSoundBgm>(bgmAddress);
     if (!_ambienceSoundBgm) throw DataError(bgmAddress, "the room tone could not be loaded");
-    _ambienceSoundSe = co_await assets.LoadAssetAsync<SO_InGameAmbienceSoundSe>(
-        fmt::format("{}/{}.asset", InGameAmbienceSoundSeAddress, stageName));
+    _ambienceSoundSe = co_await passingSounds;
 
     _playBgmAudioData =
         co_await AudioManager::Instance()->PlayAsync(AudioKind::Bgm, AudioLoadType::Key, _ambienceSoundBgm->accessKey);
