@@ -41,8 +41,8 @@ Task<> InGameMasterManager::LoadMasters() {
     // The tables load side by side, each its own frame's work off the main loop; they are set up in turn.
     CameraLocationMaster = MakeAsset<orvale::CameraLocationMaster>();
     const Task<> cameras = CameraLocationMaster->Load(StageName(), level);
-    auto cycles = LoadTable<orvale::AnomalyCycleMaster>(_sceneData.IsMulti() ? AnomalyCycleMultiAddress
-                                                                              : AnomalyCycleAddress);
+    const char* cycleAddress = _sceneData.IsMulti() ? AnomalyCycleMultiAddress : AnomalyCycleAddress;
+    auto cycles = LoadTable<orvale::AnomalyCycleMaster>(cycleAddress);
     auto times = LoadTable<orvale::AnomalyTimeMaster>(AnomalyTimeAddress);
     auto events = LoadTable<orvale::EventListMaster>(EventListCountAddress);
     auto ambience = LoadTable<orvale::StageAmbienceSoundListMaster>(StageAmbienceSoundListAddress);
