@@ -36,6 +36,14 @@ class GameQuit(Exception):
 
 
 class Player:
+    """Plays the solo game. Another game's player gives other buttons to keep off, other ways on and other words."""
+    off_limits = OFF_LIMITS
+    # Where the off-limits buttons may be about to appear, so that only other buttons are pressed.
+    beside_off_limits = BESIDE_COOP
+    words = WORDS
+    # Where a way on is looked for by waiting and tapping the picture, not by its buttons.
+    waited_out = (("InGameScene",),)
+
     def __init__(self, start_game, seed):
         self._start_game = start_game
         self._random = random.Random(seed)
@@ -91,18 +99,26 @@ class Player:
             lambda: self._hold(point, choose((0.5, 1.3))),
             lambda: self._swipe(choose((point, self._any_button(view))), self._any_point(view)),
             lambda: self.game.do("key", choose(KEYS)),
-            lambda: self.game.do("type", choose(WORDS)),
+            lambda: self.game.do("type", choose(self.words)),
             lambda: self._look_away_from(point),
         ))()
         self._wait(choose(PAUSES))
 
+    def _ways_on(self, view, stop):
+        """The buttons that someone looking for the stop tries first."""
+        return ("Menu", "Options") if (view["scene"], stop) == ("HomeScene", "HomeOptionPopup") else ONWARD
+
+    def _fill_in(self, field):
+        """What someone looking for a way on types in this field, if anything."""
+        return {"NameField": WORDS[0]}.get(field)
+
     def _try_a_way(self, view, stop, tried):
-        onward = ("Menu", "Options") if (view["scene"], stop) == ("HomeScene", "HomeOptionPopup") else ONWARD
+        onward = self._ways_on(view, stop)
         place = (view["scene"], *view["popups"])
         buttons = [button for button in self._buttons(view) if button["enabled"]]
-        if not buttons or place == ("InGameScene",):
+        if not buttons or place in self.waited_out:
             # The title takes this for a tap, and a shift for a false report, of which a few end it.
-            self._hold((0.5, 0.75) if view["scene"] not in BESIDE_COOP else None, 1.3)
+            self._hold((0.5, 0.75) if view["scene"] not in self.beside_off_limits else None, 1.3)
             self._wait(3)
             return
 
@@ -114,19 +130,22 @@ class Player:
         button = min(buttons, key=staleness)
         tried[place, button["name"]] += 1
         self._hold((button["x"], button["y"]), 0)
-        if button["name"] == "NameField":
-            self.game.do("type", WORDS[0])
+        if text := self._fill_in(button["name"]):
+            for _ in range(8):
+                self.game.do("key", "Backspace")
+            self.game.do("type", text)
         self._wait(0.7)
 
     def _buttons(self, view):
-        return [button for button in view["buttons"] if button["name"] not in OFF_LIMITS + QUITTING]
+        return [button for button in view["buttons"] if button["name"] not in self.off_limits + QUITTING]
 
     def _any_button(self, view):
         points = [(button["x"], button["y"]) for button in self._buttons(view)]
         return self._random.choice(points) if points else None
 
     def _any_point(self, view):
-        if view["scene"] in BESIDE_COOP or any(button["name"] in OFF_LIMITS for button in view["buttons"]):
+        if view["scene"] in self.beside_off_limits or any(button["name"] in self.off_limits
+                                                           for button in view["buttons"]):
             return self._any_button(view)
         return round(self._random.random(), 3), round(self._random.random(), 3)
 
@@ -179,15 +198,20 @@ class RandomInput(Scenario):
         return player.seconds_played, player.places_seen
 
     def test_no_input_breaks_the_game_or_traps_the_player(self):
-        game_seconds, places, started = 0, Counter(), time.monotonic()
-        for seed in range(FIRST_SEED, LAST_SEED + 1):
-            with self.subTest(seed=seed):
-                seconds, seen = self.play_evening(seed)
-                game_seconds += seconds
-                places += seen
-                print(f"seed {seed}: {seconds:.0f} s of game time", file=sys.stderr)
-        print(f"seeds {FIRST_SEED}-{LAST_SEED}: {game_seconds:.0f} s of game time "
-              f"in {time.monotonic() - started:.0f} s, acting in {dict(places.most_common())}", file=sys.stderr)
+        play_round(self, self.play_evening)
+
+
+def play_round(scenario, play_evening):
+    """Plays the evening of each seed, and tells the game time they took by the game's clock and where they acted."""
+    game_seconds, places, started = 0, Counter(), time.monotonic()
+    for seed in range(FIRST_SEED, LAST_SEED + 1):
+        with scenario.subTest(seed=seed):
+            seconds, seen = play_evening(seed)
+            game_seconds += seconds
+            places += seen
+            print(f"seed {seed}: {seconds:.0f} s of game time", file=sys.stderr)
+    print(f"seeds {FIRST_SEED}-{LAST_SEED}: {game_seconds:.0f} s of game time "
+          f"in {time.monotonic() - started:.0f} s, acting in {dict(places.most_common())}", file=sys.stderr)
 
 
 if __name__ == "__main__":
