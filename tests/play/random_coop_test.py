@@ -3,7 +3,7 @@
 An evening goes from the title to the mode select, into a room as host, out, into a partner's room as guest, and out
 again. The player flails at each stop, must then find the way on from wherever that led, and at the end closes the
 window with the pointer down. The partner is a lobby client that keeps a room for the player to join, joins the
-player's own room, and now and then puts the player out. A shift needs two whole games, so none starts.
+player's own room, and now and then puts the player out, changes its readiness or hangs.
 ORVALE_SEEDS and ORVALE_ACTIONS are as for random_input_test.py.
 """
 import json
@@ -28,8 +28,10 @@ OUT_OF_ROOM = FORWARD + ("Leave", "Cancel", "BackButton")
 # A player who strays into the solo game takes the way back to the mode select, retiring from any shift.
 SOLO = ("HomeScene", "InGameScene", "ResultScene")
 OUT_OF_SOLO = ("BackButton", "PauseButton", "Retire", "Confirm", "Done", "Close", "OptionBack")
-# Now and then, while the player is in its room, the partner does one of these.
-PUT_OUT_ONE_IN = 60
+# Now and then, while the two share a room, the partner does something: a host puts the player out, a guest changes
+# its readiness, and either hangs for a few of the player's waits.
+SURPRISE_ONE_IN = 40
+HANG_WAITS = (20, 80)
 
 
 class CoopPlayer(Player):
@@ -59,14 +61,15 @@ class CoopPlayer(Player):
 
 
 class Partner:
-    """A second player on a lobby client, whose clock moves with the player's game. Alone, it keeps a room of its own;
-    it leaves that for the player's room once the player hosts one."""
+    """A second player on a lobby client, whose clock moves with the player's game while it does not hang. Alone, it
+    keeps a room of its own; it leaves that for the player's room once the player hosts one."""
 
     def __init__(self, client, seed):
         self.client = client.do("login")
         self._random = random.Random(-seed)
         self._hosting = False
         self._rooms_tried = set()
+        self._hung_for = 0
         self.open_room()
 
     def own_code(self):
@@ -77,22 +80,36 @@ class Partner:
         self._hosting = True
 
     def keep_up(self, seconds, player):
+        if self._hung_for:
+            self._hung_for -= 1
+            return
         self.client.do("wait", seconds)
         if self.client.members == 0:
             self.open_room()
             return
-        view = player.game.look()
-        if view["scene"] != "MultiHomeScene" or view["popups"]:
+        if self.client.members == 2 and not self._random.randrange(SURPRISE_ONE_IN):
+            self._surprise(player)
             return
+        view = player.game.look()
         code = next(filter(ROOM_CODE.match, (text["text"] for text in view["texts"])), None)
-        if self._hosting and self.client.members == 1 and code and code not in self._rooms_tried | {self.client.code}:
+        if view["scene"] == "MultiHomeScene" and not view["popups"] and self._hosting and self.client.members == 1 \
+                and code and code not in self._rooms_tried | {self.client.code}:
             # A room whose password the player did not leave as it was typed stays shut to the partner.
             self._rooms_tried.add(code)
             self.client.do("dissolve").do("join", code, PASSWORD).do("watch")
             self._hosting = self.client.members == 0
-        elif self._hosting and self.client.members == 2 and not self._random.randrange(PUT_OUT_ONE_IN):
+
+    def _surprise(self, player):
+        if self._hosting:
             guest = re.findall(r"Login succeeded: (\S+)", player.game.log())[-1:]
-            self.client.do(*(self._random.choice((("dissolve",), ("kick", *guest))) if guest else ("dissolve",)))
+            choices = [("dissolve",), ("kick", *guest)] if guest else [("dissolve",)]
+        else:
+            choices = [("set", "READY", "1"), ("set", "READY", "0")]
+        surprise = self._random.choice([*choices, ("hang",)])
+        if surprise == ("hang",):
+            self._hung_for = self._random.randrange(*HANG_WAITS)
+        else:
+            self.client.do(*surprise)
 
 
 class RandomCoopInput(ServedScenario):
