@@ -1,9 +1,10 @@
 """Seeded random input across the co-op side of the game, for one player against the real server.
 
-An evening goes from the title to the mode select, into a room as host, out, into a partner's room as guest, and out
-again. The player flails at each stop, must then find the way on from wherever that led, and at the end closes the
-window with the pointer down. The partner is a lobby client that keeps a room for the player to join, joins the
-player's own room, and now and then puts the player out, changes its readiness or hangs.
+An evening goes from the title to the mode select, into a room as host, into a shift if the partner is there to get
+ready, out, into the partner's room as guest, and out again. The player flails at each stop, must then find the way on
+from wherever that led, and at the end closes the window with the pointer down. The partner is a lobby client that
+keeps a room for the player to join, joins the player's own room, and now and then puts the player out, changes its
+readiness or hangs.
 ORVALE_SEEDS and ORVALE_ACTIONS are as for random_input_test.py.
 """
 import json
@@ -24,10 +25,12 @@ CODES = ("4821", "12x3456", "000000", "１２３４", "-")
 FORWARD = tuple(name for name in ONWARD if name != "Solo")
 INTO_ROOM = FORWARD + ("Coop", "DeviceId")
 ROLES = {"Host": ("Host", "Create"), "Guest": ("Guest", "Join")}
+INTO_SHIFT = ("Start", "Close", "Confirm", "SitesTab")
 OUT_OF_ROOM = FORWARD + ("Leave", "Cancel", "BackButton")
-# A player who strays into the solo game takes the way back to the mode select, retiring from any shift.
-SOLO = ("HomeScene", "InGameScene", "ResultScene")
-OUT_OF_SOLO = ("BackButton", "PauseButton", "Retire", "Confirm", "Done", "Close", "OptionBack")
+# A player who strays into the solo game, or into a shift with a partner who is only ready, takes the way back,
+# retiring from any shift.
+ASTRAY = ("HomeScene", "InGameScene", "ResultScene", "MultiInGameScene", "MultiResultScene")
+BACK = ("BackButton", "PauseButton", "Retire", "Confirm", "Done", "Close", "OptionBack", "ReturnRoom")
 # Now and then, while the two share a room, the partner does something: a host puts the player out, a guest changes
 # its readiness, and either hangs for a few of the player's waits.
 SURPRISE_ONE_IN = 40
@@ -46,10 +49,12 @@ class CoopPlayer(Player):
         super().__init__(start_game, seed)
 
     def _ways_on(self, view, stop):
-        if view["scene"] in SOLO:
-            return OUT_OF_SOLO
+        if view["scene"] in ASTRAY:
+            return BACK
         if stop == "MultiHomeScene":
             return INTO_ROOM + ROLES[self.role]
+        if stop == "MultiInGameScene":
+            return INTO_SHIFT
         return OUT_OF_ROOM if stop == "ModeSelectScene" else super()._ways_on(view, stop)
 
     def _fill_in(self, field):
@@ -70,10 +75,18 @@ class Partner:
         self._hosting = False
         self._rooms_tried = set()
         self._hung_for = 0
+        self.is_steady = False
         self.open_room()
 
     def own_code(self):
         return self.client.code if self._hosting else None
+
+    def is_ready_in(self, player):
+        """Gets ready in the player's room, if it is there, to follow the player into a shift."""
+        if self._hosting or self._hung_for or self.client.members != 2:
+            return False
+        self.client.do("set", "READY", "1")
+        return True
 
     def open_room(self):
         self.client.do("create", PASSWORD).do("watch").do("set", "SELECTED_GROUP_ID", "100001")
@@ -87,7 +100,7 @@ class Partner:
         if self.client.members == 0:
             self.open_room()
             return
-        if self.client.members == 2 and not self._random.randrange(SURPRISE_ONE_IN):
+        if self.client.members == 2 and not self.is_steady and not self._random.randrange(SURPRISE_ONE_IN):
             self._surprise(player)
             return
         view = player.game.look()
@@ -128,6 +141,15 @@ class RandomCoopInput(ServedScenario):
             for player.role, stop in stops if is_whole else stops[:2 + seed // 2 % (len(stops) - 2)]:
                 player.find(stop)
                 player.flail(ACTIONS)
+                if stop == "MultiHomeScene" and partner.is_ready_in(player):
+                    # The partner sends nothing of the shift, which goes on without it until the player retires. A
+                    # player who leaves the room or puts the partner out on the way has no shift to find.
+                    partner.is_steady = True
+                    is_in_shift = player.find("MultiInGameScene", lambda view: partner.client.members < 2
+                                              or not view["scene"].startswith("Multi"))
+                    partner.is_steady = False
+                    if is_in_shift:
+                        player.flail(ACTIONS)
             player.walk_away()
             return player.seconds_played, player.places_seen
         finally:

@@ -61,14 +61,17 @@ class Player:
         for _ in range(actions):
             self._play(self._act_at_random)
 
-    def find(self, stop):
-        """Goes to a scene or popup as someone would who tries what they have not tried yet."""
+    def find(self, stop, is_lost=lambda view: False):
+        """Goes to a scene or popup as someone would who tries what they have not tried yet, and gives whether it got
+        there: it gives up once the way there is lost."""
         tried = Counter()
         self.game.focus(True)
         for _ in range(TRIES):
             view = self.game.look()
             if stop in (view["scene"], *view["popups"]):
-                return
+                return True
+            if is_lost(view):
+                return False
             self._play(lambda view: self._try_a_way(view, stop, tried))
         raise AssertionError(f"no way to {stop} from {view}\n{self.game.log()[-4000:]}")
 
