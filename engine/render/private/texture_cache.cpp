@@ -1,5 +1,6 @@
 #include "engine/render/private/texture_cache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvale {
@@ -33,6 +34,7 @@ GLuint TextureCache::DrawInto(const Asset<Texture>& texture) {
     copy.hasMipmaps = false;
     if (copy.size != texture->Size()) {
         copy.size = texture->Size();
+        copy.format = GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     if (!copy.framebuffer) {
@@ -48,8 +50,12 @@ void TextureCache::Sweep() {
 }
 
 TextureCache::Copy& TextureCache::BindCopy(const Asset<Texture>& texture) {
-    Copy& copy = _copies[texture.Shared()];
+    const auto [entry, isNew] = _copies.try_emplace(texture.Shared());
+    Copy& copy = entry->second;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
+    // A new texture's filter asks for mipmaps, and the context would set aside room for all of them, a third as much
+    // again, at the first upload. Only textures drawn shrunk get them, in `Bind`.
+    if (isNew) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (copy.revision != texture->Stored().revision) Upload(*texture, copy);
     return copy;
 }
@@ -57,17 +63,32 @@ TextureCache::Copy& TextureCache::BindCopy(const Asset<Texture>& texture) {
 void TextureCache::Upload(Texture& texture, Copy& copy) {
     const Texture::Contents& contents = texture.Stored();
     const bool isAlpha = texture.Format() == PixelFormat::Alpha;
+    const GLenum format = isAlpha ? GL_RED : GL_RGBA;
     const bool isBlank = contents.pixels.empty();
     const Vector2Int size = isBlank ? Vector2Int(1) : contents.size;
-    if (isBlank) {
-        FlipRows(std::vector<uint8_t>(Picture::Channels), Picture::Channels, _rowsFromBottom);
-    } else {
-        FlipRows(contents.pixels, contents.pixels.size() / static_cast<size_t>(size.y), _rowsFromBottom);
-    }
+    const std::vector<uint8_t> blank(isBlank ? Picture::Channels : 0);
+    const std::vector<uint8_t>& pixels = isBlank ? blank : contents.pixels;
+    const size_t rowBytes = pixels.size() / static_cast<size_t>(size.y);
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, isAlpha ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, _rowsFromBottom.data());
+    if (copy.size != size || copy.format != format) {
+        glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    // The context counts rows from the bottom. They go over a band at a time, so that turning them over takes a
+    // little memory, not a second copy of the largest picture for good.
+    const size_t rowCount = static_cast<size_t>(size.y);
+    const size_t bandRows = std::max<size_t>(1, BandBytes / rowBytes);
+    for (size_t bottom = 0; bottom < rowCount; bottom += bandRows) {
+        const size_t rows = std::min(bandRows, rowCount - bottom);
+        _band.resize(rows * rowBytes);
+        for (size_t row = 0; row < rows; ++row) {
+            std::memcpy(&_band[(rows - 1 - row) * rowBytes], &pixels[(rowCount - bottom - rows + row) * rowBytes],
+                        rowBytes);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(bottom), size.x, static_cast<GLsizei>(rows), format,
+                        GL_UNSIGNED_BYTE, _band.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, isAlpha ? GL_ONE : GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_ONE : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, isAlpha ? GL_ONE : GL_BLUE);
@@ -75,6 +96,7 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
 
     copy.revision = contents.revision;
     copy.size = size;
+    copy.format = format;
     copy.hasMipmaps = false;
     texture.NoteUploaded();
     ++_stats.textureUploads;

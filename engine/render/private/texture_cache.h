@@ -35,6 +35,7 @@ private:
         std::optional<GlFramebuffer> framebuffer;
         uint64_t revision = 0;
         Vector2Int size{0};
+        GLenum format = 0;
         bool hasMipmaps = false;
     };
 
@@ -43,7 +44,9 @@ private:
 
     RenderStats& _stats;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
-    std::vector<uint8_t> _rowsFromBottom;
+    /// Rows on their way to the context, last first.
+    static constexpr size_t BandBytes = 256 * 1024;
+    std::vector<uint8_t> _band;
 };
 
 /// Copies rows of `rowBytes` each, last first, to the start of `to`, which grows if it must.

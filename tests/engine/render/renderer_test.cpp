@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "engine/assets/catalogue.h"
 #include "engine/render/camera.h"
@@ -240,6 +241,29 @@ TEST_F(RendererTest, ARenderTextureShowsAFilmOrACameraAndIsFreedFromAnyThread) {
     std::thread([last = std::move(texture)]() mutable { last = nullptr; }).join();
     Seen();
     EXPECT_EQ(screen.Stats().residentTextures, resident - 1);
+}
+
+/// 512 by 300 in three stripes, the first at the top.
+Picture Stripes(Color top, Color middle, Color bottom) {
+    Picture picture = Picture::Filled({512, 300}, bottom);
+    const auto third = std::ssize(picture.pixels) / 3;
+    std::ranges::copy(Picture::Filled({512, 100}, top).pixels, picture.pixels.begin());
+    std::ranges::copy(Picture::Filled({512, 100}, middle).pixels, picture.pixels.begin() + third);
+    return picture;
+}
+
+TEST_F(RendererTest, APictureOfSeveralUploadBandsArrivesUprightAndTheNextFrameReplacesIt) {
+    // Its rows of 2 KB go over 128 to a band: three bands, the last a short one, and none on a stripe's edge.
+    auto texture = MakeAsset<RenderTexture>(Vector2Int(512, 300));
+    AddSketch({.texture = texture});
+    for (const auto& [top, middle, bottom] : {std::tuple(Red, Green, Blue), std::tuple(Blue, Red, Green)}) {
+        texture->Show(Stripes(top, middle, bottom));
+        // Rows 270, 180, 110 and 20 from the bottom: any band turned wrong way up or out of place shows.
+        EXPECT_TRUE(IsNear(Seen(0.5f, 0.9f), top));
+        EXPECT_TRUE(IsNear(Seen(0.5f, 0.6f), middle));
+        EXPECT_TRUE(IsNear(Seen(0.5f, 0.37f), middle));
+        EXPECT_TRUE(IsNear(Seen(0.5f, 0.07f), bottom));
+    }
 }
 
 TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
