@@ -58,6 +58,9 @@ Task<> ChimeAsync(int hour, CancellationToken token) {
 }  // namespace
 
 Task<> ShiftSceneEntry::AwakeEntryAsync() {
+    // What the home screen kept, every site's previews among it, is not seen in a shift and is loaded again after it.
+    // Let it go before the site's own pictures come, rather than hold both, with the renderer's copies of them.
+    AddressableManager::Instance().DisposeAll();
     co_await SceneEntryBase::AwakeEntryAsync();
     GameManager::Instance().Pause(PreparationTag, true);
     SceneManager::Instance().SetLoadAction({});

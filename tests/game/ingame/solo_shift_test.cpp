@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/file_system.h"
+#include "framework/core/assets/addressable_manager.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/core/time/time_manager.h"
@@ -59,6 +62,17 @@ protected:
 
     Ref<AudioData> chime;
 };
+
+TEST_F(SoloShiftTest, WhatTheHomeScreenLeftInTheCacheIsLetGoAsTheShiftBegins) {
+    const std::string address = "Assets/Texture/Home/StageInfo/100001_1.png";
+    WriteContent(address, Picture::Filled({4, 4}, Color::White).ToPng());
+    const std::weak_ptr<Sprite> preview =
+        Await(AddressableManager::Instance().LoadAssetAsync<Sprite>(address)).Shared();
+    ASSERT_FALSE(preview.expired());
+
+    Enter();
+    EXPECT_TRUE(preview.expired());
+}
 
 TEST_F(SoloShiftTest, EachOfTheFirstFourHoursEndsWithAsManyChimesOneAndAHalfSecondsApart) {
     Enter();
