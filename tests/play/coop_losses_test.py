@@ -33,6 +33,15 @@ class CoopLosses(LostNight):
         guest = self.again(guest, fixture=self.site)
         self.join_room(guest, *self.room, arrives=False)
         self.shots("guest-back", host, guest)
+        # A restart slower than the host's wait finds the room gone. The form stays open with its fields, and the
+        # player backs out of it to the mode select.
+        guest.wait_until(lambda: guest.scene() != "ModeSelectScene" or "Lobby join failed" in guest.log(),
+                         "the join to end", seconds=60)
+        if guest.scene() == "ModeSelectScene":
+            guest.press("Cancel")
+            guest.wait_until(lambda: "EosJoinLobbyPopup" not in guest.popups(), "the join form to close")
+            guest.press("Close")
+            guest.wait_for_no_popup()
         scenes = [self.settle(game, seconds=90) for game in (host, guest)]
         self.shots("guest-back-after", host, guest)
         self.assertTrue(scenes == ["MultiInGameScene"] * 2 or "ModeSelectScene" in scenes, scenes)
