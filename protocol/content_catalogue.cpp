@@ -21,7 +21,12 @@ std::string WriteCatalogue(const std::vector<Bundle>& bundles) {
 }
 
 std::vector<Bundle> ReadCatalogue(std::string_view json) try {
-    const auto catalogue = nlohmann::json::parse(json);
+    if (json.size() > MaxCatalogueBytes) throw std::runtime_error("The catalogue is too large");
+    const auto refuseDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > MaxCatalogueDepth) throw std::runtime_error("The catalogue is nested too deeply");
+        return true;
+    };
+    const auto catalogue = nlohmann::json::parse(json, refuseDepth);
     std::vector<Bundle> bundles;
     for (const auto& entry : catalogue.at("bundles").get_ref<const nlohmann::json::array_t&>()) {
         const auto& size = entry.at("size");

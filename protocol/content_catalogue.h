@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ inline constexpr std::string_view CataloguePath = "/content/catalogue.json";
 inline constexpr std::string_view BundlePathPrefix = "/content/bundles/";
 /// The label, in the content's own catalogue.json, of what the server hands out.
 inline constexpr std::string_view RemoteLabel = "remote";
+/// A client reads no longer catalogue, nor one nested deeper below its root: about 7,000 bundles fit in it, and its
+/// own fields lie 3 deep.
+inline constexpr std::size_t MaxCatalogueBytes = 1024 * 1024;
+inline constexpr int MaxCatalogueDepth = 8;
 
 /// One file of the remote content. It travels and is cached as it is, under its digest.
 struct Bundle {
@@ -24,7 +29,7 @@ struct Bundle {
 };
 
 std::string WriteCatalogue(const std::vector<Bundle>& bundles);
-/// Throws `std::runtime_error` unless every digest and size is sound.
+/// Throws `std::runtime_error` unless every digest and size is sound and the catalogue is within the limits above.
 std::vector<Bundle> ReadCatalogue(std::string_view json);
 
 }  // namespace orvale::protocol

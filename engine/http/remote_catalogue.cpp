@@ -82,7 +82,8 @@ void RemoteCatalogue::Open(const std::filesystem::path& cacheFolder) {
 
 Task<bool> RemoteCatalogue::CheckForUpdate() {
     if (!_cache) co_return false;
-    const auto response = co_await HttpClient::Instance().Send(RequestFor(protocol::CataloguePath));
+    const auto response = co_await HttpClient::Instance().Send(
+        RequestFor(protocol::CataloguePath, {.maxBytes = static_cast<std::int64_t>(protocol::MaxCatalogueBytes)}));
     if (!response.IsSuccess()) throw std::runtime_error("The catalogue could not be fetched: " + response.error);
     _update = ReadRemotePart(response.text);
     co_return _update != _bundles;
