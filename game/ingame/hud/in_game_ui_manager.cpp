@@ -4,6 +4,7 @@
 #include "framework/core/objects/scene_object_ex.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/state/game_manager.h"
+#include "framework/core/text/value_text.h"
 #include "framework/core/time/date_util.h"
 #include "framework/presentation/controls/button_ex_func.h"
 #include "game/anomaly/context/shift_time.h"
@@ -144,7 +145,7 @@ void InGameUIManager::SetMultiCameraLocked(std::string_view tag, bool isLocked) 
 }
 
 void InGameUIManager::SetDisplayModeLocked(std::string_view tag, bool isLocked) {
-    Logger.Info("isDisplayModeLocked: {} -> {}", tag, isLocked);
+    Logger.Info("isDisplayModeLocked: {} -> {}", tag, ToText(isLocked));
     _isDisplayModeLockedTaggedFlag.Set(tag, isLocked);
 }
 

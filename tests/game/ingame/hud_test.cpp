@@ -8,6 +8,7 @@
 #include "game/common/developer/runtime_environment_resolver.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
 #include "tests/game/ingame/site_test.h"
+#include "tests/support/log_capture.h"
 
 namespace orvale {
 namespace {
@@ -70,7 +71,9 @@ TEST_F(HudTest, EachLockRefusesOnlyItsOwnControls) {
     EXPECT_EQ(CameraAfter([&] { ui->CameraChangeForce(1); }), 1);
     ui->SetCameraLocked("Anomaly", false);
 
+    const LogCapture log;
     ui->SetDisplayModeLocked("Anomaly", true);
+    EXPECT_EQ(log.Count("isDisplayModeLocked: Anomaly -> True"), 1);
     PressKey(Key::Space);
     EXPECT_FALSE(ui->IsDisplayMode(AnomalyDisplayType::Infrared));
     EXPECT_TRUE(ui->IsCameraInoperable());
