@@ -20,7 +20,7 @@ Asset<Material> MakeMaterial() {
         if (const auto shader = Shader::Find(name)) return MakeAsset<Material>(shader);
     }
     Logger.Error("No suitable shader found. Using default material.");
-    return MakeAsset<Material>(nullptr);
+    return nullptr;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ auto VideoQuadRenderManager::GetOrCreateVideoRender(int groupId, const std::stri
                                                     int height, float pixelsPerUnit) -> Render {
     const auto furnish = [&](VideoQuadRenderData& data, const Ref<SceneObject>& surface) {
         data.material = MakeMaterial();
-        data.material->SetMainTexture(data.renderTexture);
+        if (data.material) data.material->SetMainTexture(data.renderTexture);
         data.quadObject = surface;
         data.quadObject->transform.scale = {Vector2(width, height) / pixelsPerUnit, 1};
         data.meshRenderer = surface->AddComponent<QuadRenderer>();
@@ -63,16 +63,18 @@ void VideoQuadRenderManager::SetThermoFilterAlpha(const std::string& tag, float 
     if (!data) return;
     data->thermoFilterAlpha = alpha;
     data->isFilterVisible = alpha > LeastVisibleAlpha;
-    data->material->SetFloat(FilterAlphaProperty, alpha);
+    if (data->material) data->material->SetFloat(FilterAlphaProperty, alpha);
 }
 
 void VideoQuadRenderManager::SetThermoBrightness(const std::string& tag, float brightness) {
-    if (const Render data = GetRenderTexture(tag)) data->material->SetFloat("_Brightness", brightness);
+    const Render data = GetRenderTexture(tag);
+    if (data && data->material) data->material->SetFloat("_Brightness", brightness);
 }
 
 void VideoQuadRenderManager::RefreshFilterAlpha() {
     for (const auto& [tag, data] : Renders()) {
-        if (data->isFilterVisible) data->material->SetFloat(FilterAlphaProperty, data->thermoFilterAlpha);
+        if (data->isFilterVisible && data->material)
+            data->material->SetFloat(FilterAlphaProperty, data->thermoFilterAlpha);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/effects/text/text_controller_ex.h"
 #include "game/effects/text/text_effect_intuitive.h"
 #include "game/effects/video/video_canvas_render_manager.h"
+#include "game/effects/video/video_quad_render_manager.h"
 #include "tests/game/game_test.h"
 
 namespace orvale {
@@ -142,6 +143,26 @@ TEST_F(EffectWidgetsTest, ACanvasFilmShowsOnlyInTheCurrentGroup) {
     films->RemoveVideoRender(film);
     Step();
     EXPECT_FALSE(film->rawImage);
+}
+
+TEST_F(EffectWidgetsTest, AFilmQuadWithNoShaderToDrawItIsKeptWithoutAMaterial) {
+    for (const char* shader : {"Orvale/VideoQuadRender/Unlit", "Unlit/Texture", "UI/Default", "Sprites/Default"}) {
+        WriteContent(std::string("Assets/Shaders/") + shader + ".glsl", "#pragma blend Nowhere\n");
+    }
+    const auto films =
+        Spawn(R"({"components": {"VideoQuadRenderManager": {}}})")->GetComponent<VideoQuadRenderManager>();
+    Await(films->SetupAsync(1));
+    const auto film = films->GetOrCreateVideoRender(1, "film");
+    ASSERT_TRUE(film);
+    EXPECT_EQ(log.Take("No suitable shader found. Using default material."), 1);
+    EXPECT_FALSE(film->material);
+    EXPECT_EQ(film->meshRenderer->material, nullptr);
+
+    films->SetThermoFilterAlpha("film", 0.5f);
+    films->SetThermoBrightness("film", 2);
+    films->RefreshFilterAlpha();
+    EXPECT_TRUE(film->isFilterVisible);
+    EXPECT_FALSE(films->IsExistenceData(film));
 }
 
 TEST_F(EffectWidgetsTest, TheSlidingNoticeComesWhollyIntoViewAndLeaves) {
