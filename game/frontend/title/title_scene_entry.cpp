@@ -9,6 +9,7 @@
 #include "framework/media/audio/audio_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
 #include "game/accounts/memory/auto_login_gate.h"
+#include "game/common/game_log.h"
 #include "game/frontend/download/download_helper.h"
 #include "game/frontend/warning/pre_start_warning_scene_data.h"
 #include "game/frontend/web/web_api_client.h"
@@ -19,6 +20,7 @@
 namespace orvale {
 namespace {
 
+constexpr GameLog Logger{"TitleSceneEntry"};
 constexpr const char* PlayText = "-  <21003|Tap To Start>  -";
 constexpr const char* Platform = "Android";
 
@@ -87,8 +89,13 @@ Task<> TitleSceneEntry::OnPlay() {
     const auto data = std::make_shared<PreStartWarningSceneData>();
     data->maxBytes = _maxBytes;
     const bool hasSworn = SaveFile::Instance().GetBool("WrittenOath");
-    co_await SceneManager::Instance().ChangeSceneAsync(
-        hasSworn ? SceneInfo::Kind::PreStartWarningScene : SceneInfo::Kind::WrittenOathScene, data);
+    try {
+        co_await SceneManager::Instance().ChangeSceneAsync(
+            hasSworn ? SceneInfo::Kind::PreStartWarningScene : SceneInfo::Kind::WrittenOathScene, data);
+    } catch (const std::exception& error) {
+        _isChangingScene = false;
+        Logger.Warning("シーン遷移失敗(OnPlay): {}", error.what());
+    }
 }
 
 Task<bool> TitleSceneEntry::AskToDownloadAsync() const {

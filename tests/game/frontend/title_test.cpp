@@ -67,6 +67,17 @@ TEST_F(TitleTest, WithoutAServerTheTitleStillLeadsOn) {
     EXPECT_TRUE(RunUntil([] { return CanPress("Agree"); }));
 }
 
+TEST_F(TitleTest, AFailedStartLeavesTheTitleToTapAgain) {
+    WriteContent("Assets/Scenes/WrittenOathScene.tableau", "damaged");
+    proxy.reset();
+    Boot("TitleScene");
+    for (const int failures : {1, 2}) {
+        RunFor(0.2f);
+        PressButton("Play");
+        EXPECT_TRUE(RunUntil([&] { return log.Count("シーン遷移失敗(OnPlay): ") == failures; }));
+    }
+}
+
 TEST_F(TitleTest, TheIdIsCopiedWhileHiddenAndRegisteredOnce) {
     BootDesk();
     GameManager::Instance().LoadUserID();
