@@ -6,6 +6,7 @@
 #include "engine/maths/random.h"
 #include "engine/maths/scalar.h"
 #include "engine/time/time.h"
+#include "framework/core/text/value_text.h"
 
 namespace orvale {
 namespace {
@@ -208,7 +209,7 @@ void MosaicController::SetColorGrading(float newBrightness, float newContrast, f
 
 void MosaicController::PrintDebugInfo() const {
     const auto print = [](std::string_view name, bool isOn, float intensity, float speed) {
-        Log::Info(fmt::format("  {}: {} (Intensity: {}, Speed: {})", name, isOn, intensity, speed));
+        Log::Info(fmt::format("  {}: {} (Intensity: {}, Speed: {})", name, ToText(isOn), intensity, speed));
     };
     Log::Info("[MosaicController] Preset: " + EnumName(animationPreset));
     print("Position Jitter", usePositionJitter, jitterIntensity, jitterSpeed);
