@@ -10,6 +10,7 @@ constexpr OnlineLog Logger{"P2PMessageReceiver"};
 
 void P2PMessageReceiver::OnPacketReceived(const ProductUserId& sender, P2PConstants::Channel channel, ByteView data) {
     if (!sender.IsValid()) return Logger.Warning("Received packet from null sender");
+    const auto watched = _warnings.Watch(sender);
     if (data.empty()) return Logger.Warning("Received null or empty packet from {}", sender);
 
     _tracker.UpdateLastReceived(sender);

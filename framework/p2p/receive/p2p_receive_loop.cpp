@@ -38,6 +38,7 @@ void P2PReceiveLoop::Tick() {
     ForEachWaiting([this](Channel channel, const online::Datagram& datagram) {
         _receiver.OnPacketReceived(datagram.from.peer, channel, datagram.data);
     });
+    _receiver.FlushWarnings();
 }
 
 int P2PReceiveLoop::DrainAll() {

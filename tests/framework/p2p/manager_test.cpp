@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "framework/p2p/components.h"
 #include "framework/p2p/eos_p2p_manager.h"
+#include "framework/p2p/receive/peer_warnings.h"
 #include "tests/framework/p2p/note_packet.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/memory_server.h"
@@ -72,6 +75,26 @@ TEST_F(PeerTransport, AnUnansweredPeerIsGreetedRetriedAndGivenUp) {
     EXPECT_EQ(log.Count("Retrying connection to"), 3);
     EXPECT_EQ(log.Count("after 3 retries. Call ConnectToLobbyMembers to try again."), 1);
     EXPECT_EQ(manager->PeerCount(), 0);
+}
+
+TEST_F(PeerTransport, JunkFromThePartnerIsWarnedOfOnlyAFewTimesASecondAndTheRestCounted) {
+    Connect();
+    constexpr int Seconds = 3, PerFrame = 20;
+    for (int frame = 0; frame < Seconds * 30; ++frame) {
+        for (int junk = 0; junk < PerFrame; ++junk) PartnerSends({0x77, 0, 0});
+        Step();
+    }
+    RunFor(1.5f);
+
+    // Each junk datagram warns twice: of the unknown type, and that nothing in it could be read.
+    const int written = log.Count("Unknown PacketType: 119") + log.Count("Failed to deserialize packet(s) from");
+    EXPECT_LE(written, (Seconds + 1) * PeerWarnings::WrittenPerSecond);
+    int counted = 0;
+    const std::regex tally("(\\d+) more warnings about packets from " + partnerId.text + " were not written");
+    for (const auto& line : log.Lines()) {
+        if (std::smatch match; std::regex_search(line, match, tally)) counted += std::stoi(match[1]);
+    }
+    EXPECT_EQ(written + counted, 2 * Seconds * 30 * PerFrame);
 }
 
 TEST_F(PeerTransport, SilenceClosesAPeerButALongFrameOfOurOwnDoesNot) {
