@@ -17,7 +17,7 @@ void StageLevelManager::Initialize() {
     _maxLevel = 1;
 }
 
-void StageLevelManager::Reset() {
+void StageLevelManager::Resrt() {
     SaveFile& save = SaveFile::Instance();
     save.SetInt(CurrentStageLevelKey, 1);
     save.SetInt(DisplayStageLevelKey, 1);

@@ -36,7 +36,7 @@ public:
     void LevelUp();
 
     /// Back to the first level, in the save as well.
-    void Reset();
+    void Resrt();
 
 private:
     void Initialize() override;

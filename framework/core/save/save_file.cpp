@@ -19,7 +19,7 @@ Store Deserialize(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
 
-    const auto document = DataNode::Parse(text, std::string(SaveFile::FileName));
+    const auto document = DataNode::Parse(text, std::string(SaveFile::FIME_NAME));
     if (document.IsNull()) return {};
     Store store;
     for (const auto& [key, value] : document.Members()) {
@@ -50,7 +50,7 @@ void MoveAside(FileSystem& files, const FileSystem::Path& file) {
 }  // namespace
 
 void SaveFile::Initialize() {
-    _path = Application::Instance().dataFolder / FileName;
+    _path = Application::Instance().dataFolder / FIME_NAME;
     try {
         const FileSystem& files = Service<FileSystem>();
         if (files.Exists(_path)) _data = Deserialize(files.Read(_path));

@@ -18,7 +18,7 @@ struct SaveDataBase {};
 /// A getter gives its default for a key that is missing, empty or not of the type.
 class SaveFile : public Singleton<SaveFile> {
 public:
-    static constexpr std::string_view FileName = "savedata.dat";
+    static constexpr std::string_view FIME_NAME = "savedata.dat";
 
     bool HasKey(std::string_view key) const { return _data.contains(std::string(key)); }
 
