@@ -37,13 +37,13 @@ InventoryManager::Stacks InventoryManager::GetInventoryDataList(int itemId) cons
 
 void InventoryManager::AddItem(int itemId, int addCount) {
     ListOf(itemId).stacks.push_back({_nextId++, itemId, addCount});
-    Announce(itemId, OnAddItem(itemId), onAddItemAny);
+    Announce(itemId, _onAddItemCallbacks[itemId], _onAddItemAny);
 }
 
 bool InventoryManager::UseAnyItem(int itemId, int useCount) {
     if (!CanUseAnyItem(itemId, useCount)) return false;
     ListOf(itemId).Consume(itemId, useCount);
-    Announce(itemId, OnUseItem(itemId), onUseItemAny);
+    Announce(itemId, _onUseItemCallbacks[itemId], _onUseItemAny);
     return true;
 }
 
@@ -56,7 +56,7 @@ void InventoryManager::RemoveProgressItem(int itemId) {
 }
 
 void InventoryManager::RemoveAnyItem(int itemId) {
-    if (ListOf(itemId).Remove(itemId)) Announce(itemId, OnUseItem(itemId), onUseItemAny);
+    if (ListOf(itemId).Remove(itemId)) Announce(itemId, _onUseItemCallbacks[itemId], _onUseItemAny);
 }
 
 void InventoryManager::SetItemCount(int itemId, int count) {

@@ -69,10 +69,25 @@ public:
     bool IsAnyHaveItItem(const Ids& ids) const;
 
     /// Raised with the item's new total: its own event first, then the one for any item, then the change callback.
-    Event<int>& OnAddItem(int itemId) { return _onAddItemCallbacks[itemId]; }
-    Event<int>& OnUseItem(int itemId) { return _onUseItemCallbacks[itemId]; }
-    Event<int, int> onAddItemAny;
-    Event<int, int> onUseItemAny;
+    /// A callback lasts until its owner goes or unregisters; unregistering drops all of that owner's.
+    using ItemCallback = Event<int>::Handler;
+    using AnyItemCallback = Event<int, int>::Handler;
+    Subscription RegisterAddItemCallback(int itemId, Ref<const Object> owner, ItemCallback callback) {
+        return _onAddItemCallbacks[itemId].Subscribe(std::move(owner), std::move(callback));
+    }
+    Subscription RegisterUseItemCallback(int itemId, Ref<const Object> owner, ItemCallback callback) {
+        return _onUseItemCallbacks[itemId].Subscribe(std::move(owner), std::move(callback));
+    }
+    void UnregisterAddItemCallback(int itemId, const Object* owner) { _onAddItemCallbacks[itemId].Unsubscribe(owner); }
+    void UnregisterUseItemCallback(int itemId, const Object* owner) { _onUseItemCallbacks[itemId].Unsubscribe(owner); }
+    Subscription RegisterAddItemAnyCallback(Ref<const Object> owner, AnyItemCallback callback) {
+        return _onAddItemAny.Subscribe(std::move(owner), std::move(callback));
+    }
+    Subscription RegisterUseItemAnyCallback(Ref<const Object> owner, AnyItemCallback callback) {
+        return _onUseItemAny.Subscribe(std::move(owner), std::move(callback));
+    }
+    void UnregisterAddItemAnyCallback(const Object* owner) { _onAddItemAny.Unsubscribe(owner); }
+    void UnregisterUseItemAnyCallback(const Object* owner) { _onUseItemAny.Unsubscribe(owner); }
 
     void SetOnInventoryChanged(std::function<void()> callback) { _onInventoryChanged = std::move(callback); }
 
@@ -87,6 +102,8 @@ private:
     int64_t _nextId = 1;
     std::map<int, Event<int>> _onAddItemCallbacks;
     std::map<int, Event<int>> _onUseItemCallbacks;
+    Event<int, int> _onAddItemAny;
+    Event<int, int> _onUseItemAny;
     std::function<void()> _onInventoryChanged;
 
     ORVALE_FIELDS(InventoryManager, SingletonComponent)

@@ -43,13 +43,17 @@ TEST_F(Progression, LevelsLoopAndResumeAfterNewOnes) {
     EXPECT_THAT(climb(5, 6), ElementsAre(4, 5, 3, 4, 5, 1));
     EXPECT_EQ(StageLevelManager::Instance().LoopCount(), 3);
     EXPECT_EQ(StageLevelManager::Instance().DisplayLevel(), 11);
+
+    StageLevelManager::Instance().Resrt();
+    EXPECT_THAT(climb(2, 2), ElementsAre(2, 1));
+    EXPECT_EQ(StageLevelManager::Instance().LoopCount(), 1);
 }
 
 TEST_F(Progression, TheInventoryUsesOldStacksFirstAndKeepsProgressItemsApart) {
     const auto inventory = Spawn(R"({"components": {"InventoryManager": {}}})")->GetComponent<InventoryManager>();
     std::vector<int> totals;
-    inventory->OnAddItem(7).Subscribe(inventory, [&](int total) { totals.push_back(total); });
-    inventory->onUseItemAny.Subscribe(inventory, [&](int, int total) { totals.push_back(-total); });
+    inventory->RegisterAddItemCallback(7, inventory, [&](int total) { totals.push_back(total); });
+    inventory->RegisterUseItemAnyCallback(inventory, [&](int, int total) { totals.push_back(-total); });
 
     inventory->LoadInventory({{4, 7, 3}}, {{9, 95000, 1}});
     inventory->AddItem(7, 3);
