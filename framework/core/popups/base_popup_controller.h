@@ -35,6 +35,12 @@ public:
         return _popupData ? std::dynamic_pointer_cast<T>(_popupData->receptionData) : nullptr;
     }
 
+    template <class T>
+    bool TryGetReceptionData(std::shared_ptr<T>& data) const {
+        data = GetReceptionData<T>();
+        return data != nullptr;
+    }
+
 protected:
     virtual std::string PauseTag() const { return ""; }
 

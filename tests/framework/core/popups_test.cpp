@@ -24,7 +24,7 @@ class DiaryPopup : public BasePopupController {
     void OnPopupCloseAfter(AnimationObjectPtr, AnimationObjectPtr) override { Note("closed"); }
 
     void Note(std::string entry) {
-        if (const auto diary = GetReceptionData<Diary>()) diary->entries.push_back(entry);
+        if (std::shared_ptr<Diary> diary; TryGetReceptionData(diary)) diary->entries.push_back(entry);
     }
 
     ORVALE_FIELDS(DiaryPopup, BasePopupController)
