@@ -34,6 +34,11 @@ int RemoveAllSafe(std::vector<T>& self, auto match) {
 }
 
 template <class T>
+void ClearSafe(std::vector<T>& self) {
+    self.clear();
+}
+
+template <class T>
 T GetValueSafe(const std::vector<T>& self, int id) {
     return id >= 0 && id < std::ssize(self) ? self[id] : T{};
 }

@@ -32,6 +32,9 @@ inline std::vector<Ref<SceneObject>> GetChildren(const Ref<Component>& self) {
 inline Ref<SceneObject> GetRootObject(const Ref<Component>& self) {
     return self->Owner()->Root();
 }
+inline Ref<SceneObject> GetRootTransform(const Ref<Component>& self) {
+    return GetRootObject(self);
+}
 
 /// The first active one in the whole tree that the component stands in.
 inline Ref<Canvas> FindRootCanvas(const Ref<Component>& self) {

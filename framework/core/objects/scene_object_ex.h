@@ -34,6 +34,14 @@ void RemoveComponent(const Ref<SceneObject>& self) {
     if (const Ref<T> component = self->GetComponent<T>()) component->DestroyComponent();
 }
 
+/// A scene object is its own transform here, so the two give the same parent; none for a root.
+inline Ref<SceneObject> GetParentObject(const Ref<SceneObject>& self) {
+    return self->Parent();
+}
+inline Ref<SceneObject> GetParentTransform(const Ref<SceneObject>& self) {
+    return self->Parent();
+}
+
 /// Among the direct children only.
 Ref<SceneObject> FindChildByName(const Ref<SceneObject>& self, std::string_view name);
 Ref<SceneObject> FindChildByTag(const Ref<SceneObject>& self, std::string_view tag);

@@ -57,6 +57,16 @@ std::vector<T> DecodeBase64ToList(std::string_view self, char separator = ',') {
     return detail::Split<T>(detail::Decode(self), separator);
 }
 
+/// The same as the list forms, since an array is one more range here.
+std::string EncodeBase64ByArray(const std::ranges::range auto& self, char separator = ',') {
+    return EncodeBase64ByList(self, separator);
+}
+
+template <Parsable T>
+std::vector<T> DecodeBase64ToArray(std::string_view self, char separator = ',') {
+    return DecodeBase64ToList<T>(self, separator);
+}
+
 /// The same through `EncryptionHelper`. An empty key gives an empty result.
 std::string EncodeEncryptedBase64(const auto& self, std::string_view key, char separator = ',') {
     if constexpr (requires { ToText(self); }) {
@@ -76,6 +86,11 @@ T DecryptEncryptedBase64(std::string_view self, std::string_view key) {
 template <Parsable T>
 std::vector<T> DecryptEncryptedBase64ToList(std::string_view self, std::string_view key, char separator = ',') {
     return detail::Split<T>(DecodeEncryptedBase64(self, key), separator);
+}
+
+template <Parsable T>
+std::vector<T> DecryptEncryptedBase64ToArray(std::string_view self, std::string_view key, char separator = ',') {
+    return DecryptEncryptedBase64ToList<T>(self, key, separator);
 }
 
 }  // namespace orvale::Base64Helper

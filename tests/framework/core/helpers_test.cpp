@@ -167,7 +167,7 @@ TEST_F(Helpers, SearchAndMarkTrees) {
     HierarchyPropertyAssigner::SetTagRecursively(root, "Near");
     HierarchyPropertyAssigner::SetLayerRecursively(root, 3, 0);
     HierarchyPropertyAssigner::SetLayerRecursively(root, "Nowhere", 0);
-    EXPECT_EQ(FindChildByTag(root, "Near"), deep->Parent());
+    EXPECT_EQ(FindChildByTag(root, "Near"), GetParentObject(deep));
     EXPECT_EQ(deep->tag, "");
     EXPECT_EQ(deep->layer, 3);
     EXPECT_EQ(log.Count("Layer \"Nowhere\" does not exist."), 1);
