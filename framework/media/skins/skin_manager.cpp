@@ -1,9 +1,8 @@
 #include "framework/media/skins/skin_manager.h"
 
-#include <fmt/format.h>
-
 #include "engine/tasks/wait.h"
 #include "framework/core/save/save_file.h"
+#include "framework/core/text/string_ex.h"
 #include "framework/media/coins/get_coin_manager.h"
 
 namespace orvale {
@@ -11,8 +10,8 @@ namespace {
 
 constexpr int64_t DefaultSkinId = 10001;
 
-std::string ReleaseSkinKey(std::string_view skinName) {
-    return fmt::format("ReleaseSkin_{}", skinName);
+std::string ReleaseSkinKeyOf(std::string_view skinName) {
+    return StringEx::Replace(SkinManager::ReleaseSkinKey, SkinManager::ReleaseSkinName, skinName);
 }
 
 }  // namespace
@@ -27,16 +26,17 @@ void SkinManager::SetSelectSkinId(int64_t selectSkinId) {
 }
 
 bool SkinManager::GetReleaseSkin(std::string_view skinName, bool isDefaultValue) const {
-    return SaveFile::Instance().GetBool(ReleaseSkinKey(skinName), isDefaultValue);
+    return SaveFile::Instance().GetBool(ReleaseSkinKeyOf(skinName), isDefaultValue);
 }
 
 void SkinManager::SetReleaseSkin(std::string_view skinName, bool isRelease) {
-    SaveFile::Instance().SetBool(ReleaseSkinKey(skinName), isRelease);
+    SaveFile::Instance().SetBool(ReleaseSkinKeyOf(skinName), isRelease);
 }
 
 std::string SkinManager::GetSkinAddress(std::string_view targetName, IdentifierType identifierType) const {
-    return fmt::format("Assets/Texture/InGame/Skins/{}/{}{}", _selectSkinId, targetName,
-                       IdentifierHelper::GetIdentifier(identifierType));
+    std::string address = StringEx::Replace(Address, FolderTag, SelectSkinIdStr());
+    address = StringEx::Replace(address, NameTag, targetName);
+    return StringEx::Replace(address, IdentifierTag, IdentifierHelper::GetIdentifier(identifierType));
 }
 
 Task<> SkinManager::ChangeSkin() {

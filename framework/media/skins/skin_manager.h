@@ -17,6 +17,16 @@ class SkinManager : public Singleton<SkinManager> {
 public:
     static constexpr std::string_view SelectSkinIdKey = "SelectSkinId";
 
+    /// The save key of a skin's unlock flag, with `ReleaseSkinName` for the skin's name.
+    static constexpr std::string_view ReleaseSkinName = "_SkinName_";
+    static constexpr std::string_view ReleaseSkinKey = "ReleaseSkin__SkinName_";
+
+    /// A skin picture's address, whose placeholders are filled in this order.
+    static constexpr std::string_view FolderTag = "_folder_";
+    static constexpr std::string_view NameTag = "_name_";
+    static constexpr std::string_view IdentifierTag = "_identifier_";
+    static constexpr std::string_view Address = "Assets/Texture/InGame/Skins/_folder_/_name__identifier_";
+
     int64_t SelectSkinId() const { return _selectSkinId; }
     std::string SelectSkinIdStr() const { return std::to_string(_selectSkinId); }
 
