@@ -12,7 +12,7 @@ void CameraOrthographicSizeController::OnStart() {
     if (!camera || !camera->orthographic) return;
     const float aspect = ScreenSizeManager::Instance().CurrentScreenData().AspectRatio();
     const float baseAspect = _baseWidth / _baseHeight;
-    const float baseSize = _baseHeight / 2 / _pixelsPerUnit;
+    const float baseSize = _baseHeight / HeightDivisor / _pixelsPerUnit;
     camera->orthographicSize = aspect >= baseAspect ? baseSize : baseSize * baseAspect / aspect;
 }
 
@@ -20,9 +20,10 @@ void CameraPerspectiveFOVController::OnCreate() {
     const Ref<Camera> camera = GetComponent<Camera>();
     if (!camera || camera->orthographic) return;
     const float baseAspect = _baseWidth / _baseHeight;
-    const float halfWidth = baseAspect * std::tan(glm::radians(_baseFOV / 2));
+    const float halfWidth = baseAspect * std::tan(glm::radians(_baseFOV * HalfAngleFactor));
     const bool isWideEnough = ScreenSizeManager::Instance().CurrentScreenData().AspectRatio() >= baseAspect;
-    camera->fieldOfView = isWideEnough ? _baseFOV : glm::degrees(2 * std::atan(halfWidth / camera->Aspect()));
+    camera->fieldOfView =
+        isWideEnough ? _baseFOV : glm::degrees(HeightMultiplier * std::atan(halfWidth / camera->Aspect()));
 }
 
 }  // namespace orvale

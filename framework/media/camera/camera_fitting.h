@@ -6,6 +6,8 @@ namespace orvale {
 
 /// Sizes an orthographic camera, on its first frame, so that the whole design area can be seen.
 class CameraOrthographicSizeController final : public BaseCameraComponent {
+    static constexpr float HeightDivisor = 2;
+
     void OnStart() override;
 
     float _baseWidth = 1920;
@@ -17,6 +19,9 @@ class CameraOrthographicSizeController final : public BaseCameraComponent {
 
 /// Widens a perspective camera's view, when it is created, so that a narrow screen keeps the design's width in sight.
 class CameraPerspectiveFOVController final : public BaseCameraComponent {
+    static constexpr float HalfAngleFactor = 0.5f;
+    static constexpr float HeightMultiplier = 2;
+
     void OnCreate() override;
 
     float _baseWidth = 1920;
