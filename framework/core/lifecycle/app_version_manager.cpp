@@ -18,6 +18,7 @@ void LogInfo(std::string_view message) {
 }  // namespace
 
 void AppVersionManager::Initialize() {
+    if (const auto settings = ProjectSettings::Instance().Settings()) GooglePlayStoreUrl = settings->storeUrl;
     LogInfo("アプリの最低バージョンは、解析サービスのリモート設定で管理してください。");
 }
 
@@ -46,7 +47,7 @@ bool AppVersionManager::IsVersionOlder(std::string_view latest, std::string_view
 void AppVersionManager::OpenStorePage() const {
     const auto settings = ProjectSettings::Instance().Settings();
     const std::string id = StringEx::Replace(settings->applicationId, DebugMode, "");
-    const std::string url = StringEx::Replace(settings->storeUrl, BundleId, id);
+    const std::string url = StringEx::Replace(GooglePlayStoreUrl, BundleId, id);
     if (!url.empty()) UrlOpener::Instance().Open(url);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     static constexpr std::string_view BundleId = "%_bundle_id_%";
     static constexpr std::string_view DebugMode = ".debug";
 
+    /// The store page's address with `BundleId` for the application's identifier; the project settings give it.
+    std::string GooglePlayStoreUrl;
+
     /// Whether the installed version counts as current. The framework knows no source of versions, so it always does.
     bool Check() const { return true; }
 
@@ -29,7 +33,7 @@ public:
     /// A text that is no version is logged and false.
     static bool IsVersionOlder(std::string_view latest, std::string_view min);
 
-    /// The page that the project settings name, if they name one.
+    /// Nothing when there is no address.
     void OpenStorePage() const;
 
     void OpenPopup();
