@@ -1,6 +1,7 @@
 #include "framework/core/text/string_ex.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,31 @@
 #include "engine/system/unicode.h"
 
 namespace orvale::StringEx {
+namespace {
+
+constexpr size_t MostPooledBuilders = 10;
+
+/// Plain statics, not a service, because any thread may take a builder.
+std::mutex builderPoolLock;
+std::vector<std::string> builderPool;
+
+}  // namespace
+
+std::string UseBuilder() {
+    const std::lock_guard lock(builderPoolLock);
+    if (builderPool.empty()) return {};
+    std::string builder = std::move(builderPool.back());
+    builderPool.pop_back();
+    return builder;
+}
+
+std::string Flash(std::string& builder) {
+    std::string text = builder;
+    builder.clear();
+    const std::lock_guard lock(builderPoolLock);
+    if (builderPool.size() < MostPooledBuilders) builderPool.push_back(std::move(builder));
+    return text;
+}
 
 std::string ToPlainNumber(std::string_view self) {
     const Culture culture = Culture::Current();
@@ -32,9 +58,9 @@ std::string Replace(std::string_view self, std::string_view from, std::string_vi
 }
 
 std::string ReplaceFormat(std::string_view self, const std::vector<std::pair<std::string, std::string>>& param) {
-    std::string text(self);
+    std::string text = UseBuilder().append(self);
     for (const auto& [key, value] : param) text = Replace(text, key, value);
-    return text;
+    return Flash(text);
 }
 
 std::vector<std::string> Split(std::string_view self, std::string_view separator) {
@@ -70,14 +96,15 @@ std::vector<std::string> NormalizePath(const std::vector<std::string>& list) {
 }
 
 std::string JoinPath(std::string_view self, std::string_view join) {
-    std::string path = Unicode::Trim(Replace(self, "\\", "/"));
+    std::string path = UseBuilder().append(Unicode::Trim(Replace(self, "\\", "/")));
     if (!path.ends_with('/')) path += '/';
-    return path.append(join);
+    path.append(join);
+    return Flash(path);
 }
 
 std::string ReplaceNewLine(std::string_view self, std::string_view ch) {
     constexpr std::string_view Breaks[] = {"\r\n", "\n\r", "\r", "\n", "[NR]"};
-    std::string text;
+    std::string text = UseBuilder();
     while (!self.empty()) {
         const auto lineBreak =
             std::ranges::find_if(Breaks, [&](auto candidate) { return self.starts_with(candidate); });
@@ -85,7 +112,7 @@ std::string ReplaceNewLine(std::string_view self, std::string_view ch) {
         text += isBreak ? ch : self.substr(0, 1);
         self.remove_prefix(isBreak ? lineBreak->size() : 1);
     }
-    return text;
+    return Flash(text);
 }
 
 std::string OmitNewLine(std::string_view self) {

@@ -83,4 +83,9 @@ int LineCount(std::string_view self);
 /// "hello_world", "hello world" and "HELLO-WORLD" all give "HelloWorld".
 std::string ToPascalCase(std::string_view self);
 
+/// An empty text builder from a shared pool of up to ten, which keep their storage between uses, or a new one.
+/// `Flash` gives the builder's text and returns the builder to the pool. Any thread may call either.
+std::string UseBuilder();
+std::string Flash(std::string& builder);
+
 }  // namespace orvale::StringEx
