@@ -172,8 +172,9 @@ Task<bool> AddressableManager::DownloadAllRemoteAssetsAsync(std::string download
             co_return co_await DownloadDependenciesByLabelAsync(downloadLabel, onProgress);
         }
 
+        // The whole listing may still need something, also when the label could not be measured.
         const Addresses listing = Remote().Addresses();
-        if (size == 0 && !listing.empty()) size = co_await GetAllAssetsDownloadSizeAsync();
+        if (!listing.empty()) size = co_await GetAllAssetsDownloadSizeAsync();
         if (size == UnknownSize) throw std::runtime_error("The download size could not be measured.");
         if (size == 0) {
             Tell(onStatusMessage, "ダウンロードが必要なアセットはありません");

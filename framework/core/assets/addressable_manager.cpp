@@ -44,7 +44,9 @@ Task<> AddressableManager::WaitFor(Task<> operation, std::string_view kind) {
     try {
         co_await operation;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Failed to load addressable {}. Error: {}", kind, error.what()));
+        const std::string_view message = error.what();
+        throw std::runtime_error(
+            fmt::format("Failed to load addressable {}. Error: {}", kind, message.empty() ? "Unknown error" : message));
     }
 }
 
