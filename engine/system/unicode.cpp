@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace orvale::Unicode {
 namespace {
@@ -67,6 +68,18 @@ std::string Trim(std::string_view text) {
     while (!kept.empty() && u_isUWhiteSpace(kept.front())) kept.remove_prefix(1);
     while (!kept.empty() && u_isUWhiteSpace(kept.back())) kept.remove_suffix(1);
     return ToUtf8(kept);
+}
+
+size_t DecimalDigitsAt(std::string_view text) {
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t digitsEnd = 0;
+    for (int32_t at = 0; at < length;) {
+        UChar32 codePoint = 0;
+        U8_NEXT(text.data(), at, length, codePoint);
+        if (codePoint < 0 || !u_isdigit(codePoint)) break;
+        digitsEnd = at;
+    }
+    return static_cast<size_t>(digitsEnd);
 }
 
 }  // namespace orvale::Unicode

@@ -22,4 +22,7 @@ std::string ToLower(std::string_view text);
 /// Without white space of any script at either end.
 std::string Trim(std::string_view text);
 
+/// How many bytes at the start of the text are decimal digits, of any script.
+size_t DecimalDigitsAt(std::string_view text);
+
 }  // namespace orvale::Unicode

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/unicode.h"
+
 namespace orvale {
 namespace {
 
@@ -28,8 +30,8 @@ size_t FindFallbackEnd(std::string_view text, size_t at) {
 
 /// `text` begins with an opening bracket.
 std::optional<Tag> ReadTag(std::string_view text) {
-    const size_t idEnd = text.find_first_not_of("0123456789", 1);
-    if (idEnd == None || idEnd == 1) return std::nullopt;
+    const size_t idEnd = 1 + Unicode::DecimalDigitsAt(text.substr(1));
+    if (idEnd == 1 || idEnd == text.size()) return std::nullopt;
 
     const std::string_view digits = text.substr(1, idEnd - 1);
     if (text[idEnd] == '>') return Tag{digits, "[Undefined]", idEnd + 1};
@@ -40,9 +42,11 @@ std::optional<Tag> ReadTag(std::string_view text) {
 }
 
 std::string Resolve(const Tag& tag, const std::function<std::string(TextId)>& lookUp) {
+    // Digits of another script, and a number beyond 64 bits, name no row.
     TextId id;
-    const auto parsed = std::from_chars(tag.digits.data(), tag.digits.data() + tag.digits.size(), id.value);
-    const std::string text = parsed.ec == std::errc() ? lookUp(id) : "";
+    const char* const end = tag.digits.data() + tag.digits.size();
+    const auto parsed = std::from_chars(tag.digits.data(), end, id.value);
+    const std::string text = parsed.ec == std::errc() && parsed.ptr == end ? lookUp(id) : "";
     return text.empty() ? std::string(tag.fallback) : text;
 }
 

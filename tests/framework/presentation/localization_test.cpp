@@ -19,6 +19,7 @@ TEST_F(LocalizationTest, ResolvesTagsOnceAndLeavesEverythingElse) {
         {"<3|<1>>", "<1>"},
         {"<4>", "<1>"},
         {"<99999999999999999999|big>", "big"},
+        {"<١٢|east> <1١> <١", "east [Undefined] <١"},
         {"<-1> <1 > <> <1", "<-1> <1 > <> <1"},
         {"<3|open <1>", "<3|open 夜"},
         {"<<1>>", "<夜>"},
