@@ -5,11 +5,10 @@
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/graphic.h"
-#include "engine/ui/graphics/painter.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_scheduler.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/pointer/ui_events.h"
+#include "engine/ui/painter.h"
 
 namespace orvale {
 namespace {
@@ -53,7 +52,7 @@ bool PlacedGraphic::StopsPointerAt(Vector2 screenPoint) const {
 
 void Canvas::OnCreate() {
     Area();
-    UiEvents::Instance();
+    if (startsWithCanvas) startsWithCanvas();
 }
 
 const Canvas& Canvas::Root() const {

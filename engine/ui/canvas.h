@@ -50,6 +50,10 @@ public:
     /// All that the canvases show on the screen, back to front, freshly laid out.
     static std::vector<PlacedGraphic> GraphicsOnScreen();
 
+    /// What every canvas starts as it is made, which lives above the canvases: the pointer's events. Set once, as the
+    /// components are registered.
+    static inline void (*startsWithCanvas)() = nullptr;
+
     void Draw(DrawList& list) override;
     DrawSpace Space() const override;
     const Camera* DrawingCamera() const override { return Root().camera.Get(); }

@@ -15,11 +15,13 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/pointer/ui_events.h"
 #include "engine/ui/size_fitter.h"
 
 namespace orvale {
 
 void RegisterUiComponents() {
+    Canvas::startsWithCanvas = [] { UiEvents::Instance(); };
     ComponentRegistry::Add<RectTransform, Canvas, CanvasGroup, Mask, Image, Text, Polyline>();
     ComponentRegistry::Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     ComponentRegistry::Add<Dropdown, InputField, ScrollView, Scrollbar, Slider, Toggle, ToggleGroup>();

@@ -5,7 +5,7 @@
 #include "engine/panel/debug_panel.h"
 #include "engine/scene/collider_2d.h"
 #include "engine/scene/world.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/media/camera/camera_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/graphics/painter.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/painter.h"
 
 namespace orvale {
 

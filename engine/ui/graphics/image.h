@@ -4,7 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

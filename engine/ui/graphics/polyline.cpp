@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/polyline.h"
 
-#include "engine/ui/graphics/painter.h"
 #include "engine/ui/graphics/shapes.h"
+#include "engine/ui/painter.h"
 
 namespace orvale {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/text/text_layout.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

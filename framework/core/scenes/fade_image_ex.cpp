@@ -1,6 +1,6 @@
 #include "framework/core/scenes/fade_image_ex.h"
 
-#include "engine/ui/graphics/painter.h"
+#include "engine/ui/painter.h"
 
 namespace orvale {
 

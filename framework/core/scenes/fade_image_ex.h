@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

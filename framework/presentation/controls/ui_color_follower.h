@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 #include "framework/core/managers/custom_component.h"
 
 namespace orvale {

@@ -8,7 +8,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "tests/engine/ui/ui_test.h"
 #include "tests/support/render_test.h"
 

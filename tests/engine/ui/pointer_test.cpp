@@ -2,7 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "engine/ui/pointer/raycast.h"
 #include "tests/engine/ui/ui_test.h"
 #include "tests/support/render_test.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/component_registry.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/media/components.h"
 #include "framework/online/components.h"
 #include "framework/online/screens/eos_lobby_create_ui_base.h"

@@ -1,6 +1,6 @@
 #include "engine/system/platform_sign_in.h"
 #include "engine/system/url_opener.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/online/login/eos_login_controller.h"
 #include "framework/online/login/login_provider_registry.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/presentation/localization/localization_manager.h"
 #include "tests/game/game_test.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/presentation/localization/localization_manager.h"
 #include "game/coop/sync/multi_anomaly_sync.h"
 #include "tests/game/coop/coop_hud_test.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/scenes/transition.h"
 #include "framework/presentation/localization/localization_manager.h"

@@ -1,7 +1,7 @@
-#include "engine/ui/graphics/painter.h"
+#include "engine/ui/painter.h"
 
 #include "engine/system/screen.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphic.h"
 
 namespace orvale {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/inspection.h"
+#include "engine/ui/pointer/inspection.h"
 
 #include <algorithm>
 
