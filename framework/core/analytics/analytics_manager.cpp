@@ -3,7 +3,7 @@
 #include "engine/system/device.h"
 #include "engine/tasks/wait.h"
 #include "framework/core/analytics/analytics_app.h"
-#include "framework/core/lifecycle/app_lifecycle_manager.h"
+#include "framework/core/analytics/analytics_sitting.h"
 #include "framework/core/settings/project_settings.h"
 #include "framework/core/state/game_manager.h"
 #include "framework/core/text/value_text.h"
@@ -49,10 +49,11 @@ void AnalyticsManager::SendEndEvent() {
 Task<> AnalyticsManager::SendSchedulEventAsync(float intervalSeconds) {
     for (const CancellationToken token = DestroyToken();;) {
         co_await Delay(intervalSeconds, token);
+        const AnalyticsSitting& sitting = AnalyticsSitting::Instance();
         const AnalyticsData summary{{"user_id", GameManager::Instance().UserID},
                                     {"total_play_time", ToText(GameManager::Instance().TotalPlayTime())},
-                                    {"resume_id", ToText(AppLifecycleManager::ResumeId())},
-                                    {"resume_time", ToText(AppLifecycleManager::ResumeTime())}};
+                                    {"resume_id", ToText(sitting.resumeId)},
+                                    {"resume_time", ToText(sitting.resumeTime)}};
         SendEvent("summary_event", _customEventCallback ? _customEventCallback(summary) : summary);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 #include "framework/core/ads/ads_interstitial_encounter.h"
 #include "framework/core/analytics/analytics_manager.h"
+#include "framework/core/analytics/analytics_sitting.h"
 #include "framework/core/lifecycle/app_lifecycle_handler.h"
 #include "framework/core/progression/possession_coin_manager.h"
 #include "framework/core/save/save_file.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int TargetFrameRate = 60;
 
 struct State {
-    int64_t resumeId = 0;
-    float resumeTime = 0;
     bool enableFocusPause = true;
     bool enableBackgroundPause = true;
     ScopedSubscription quitting;
@@ -93,16 +92,16 @@ void SetEnableBackgroundPause(bool isEnabled) {
 }
 
 int64_t ResumeId() {
-    return Service<State>().resumeId;
+    return AnalyticsSitting::Instance().resumeId;
 }
 
 float ResumeTime() {
-    return Service<State>().resumeTime;
+    return AnalyticsSitting::Instance().resumeTime;
 }
 
 void MarkResume() {
-    Service<State>().resumeId = std::chrono::system_clock::to_time_t(Time::UtcNow());
-    Service<State>().resumeTime = GameManager::Instance().TotalPlayTime();
+    AnalyticsSitting::Instance() = {.resumeId = std::chrono::system_clock::to_time_t(Time::UtcNow()),
+                                    .resumeTime = GameManager::Instance().TotalPlayTime()};
 }
 
 }  // namespace orvale::AppLifecycleManager
