@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/base/event.h"
 #include "game/common/records/anomaly_data.h"
 
 namespace orvale {
@@ -48,6 +49,9 @@ public:
 
     /// Selects it at a game millisecond, or at once for 0 or less.
     virtual void InsertAnomaly(int anomalyId, int64_t scheduledGameTime, std::optional<AnomalyTargetRole> role) = 0;
+
+    /// Each selection, with the player whom a co-op host gave it to, if anyone.
+    Event<int64_t, std::optional<AnomalyTargetRole>> OnAnomalySelected;
 };
 
 /// The link to the partner, as the placed anomalies see it.

@@ -1,10 +1,11 @@
 #include "game/anomaly/controllers/anomaly_controller_manager.h"
 
+#include "engine/base/stable_sort.h"
 #include "engine/render/camera.h"
 #include "framework/core/assets/addressable_manager.h"
 #include "framework/core/objects/scene_object_ex.h"
 #include "game/anomaly/context/in_game_context.h"
-#include "game/anomaly/scheduler/anomaly_selector.h"
+#include "game/anomaly/tables/in_game_master_manager.h"
 #include "game/common/game_log.h"
 #include "game/common/options/option_manager.h"
 #include "game/effects/video/video_quad_render_manager.h"
@@ -48,7 +49,7 @@ Task<> AnomalyControllerManager::SetupAsync(Ref<IAmbienceSound> ambienceSoundCon
     BindAll(placed);
     Logger.Info("セットアップ完了: {}個のコントローラー", _controllers.size());
 
-    if (const auto selector = AnomalySelector::Instance()) {
+    if (const auto selector = InGameContext::Instance().AnomalySelector) {
         selector->OnAnomalySelected.Subscribe(
             this, std::bind_front(&AnomalyControllerManager::OnAnomalySelectedAssignRole, this));
     }
@@ -111,7 +112,7 @@ Task<> AnomalyControllerManager::UpdateAsync(float deltaTime) {
 }
 
 void AnomalyControllerManager::Dispose() {
-    if (const auto selector = AnomalySelector::Instance()) selector->OnAnomalySelected.Unsubscribe(this);
+    if (const auto selector = InGameContext::Instance().AnomalySelector) selector->OnAnomalySelected.Unsubscribe(this);
     for (const auto& controller : _controllers) {
         if (controller) controller->Dispose();
     }

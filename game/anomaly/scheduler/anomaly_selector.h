@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "framework/core/managers/singleton_component.h"
 #include "game/anomaly/context/anomaly_links.h"
@@ -55,8 +54,6 @@ public:
 
     /// Starts the developers' list of forced anomalies over.
     void ResetDebugForceSelectProgress();
-
-    Event<int64_t, Role> OnAnomalySelected;
 
 private:
     struct EventSchedule {
