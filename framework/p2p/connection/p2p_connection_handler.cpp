@@ -24,7 +24,7 @@ void P2PConnectionHandler::InitiateConnection(const ProductUserId& peer) {
         return ManagerLogger.Warning("Failed to initiate connection to {}: {}", peer, EnumName(result));
     }
     NotePeerOpened(peer);
-    _session.AddPeer(peer);
+    _session.ListPeer(peer);
     ManagerLogger.Info("Initiated connection to {}", peer);
 }
 
@@ -43,7 +43,7 @@ void P2PConnectionHandler::AcceptConnectionInternal(const ProductUserId& peer, b
         _tracker.AddPeer(peer);
         _tracker.UpdateStatus(peer, Connecting);
     }
-    _session.AddPeer(peer);
+    _session.ListPeer(peer);
     if (raiseEvent) {
         _tracker.UpdateStatus(peer, Connected);
         _events.RaisePeerConnected(peer);
@@ -58,7 +58,7 @@ void P2PConnectionHandler::MarkPeerConnected(const ProductUserId& peer) {
     if (!peer.IsValid() || (_tracker.IsConnected(peer) && _session.IsConnectedToPeer(peer))) return;
     if (!_tracker.GetPeerState(peer)) _tracker.AddPeer(peer);
     _tracker.UpdateStatus(peer, Connected);
-    _session.AddPeer(peer);
+    _session.ListPeer(peer);
     _events.RaisePeerConnected(peer);
 }
 

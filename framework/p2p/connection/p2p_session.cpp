@@ -33,7 +33,7 @@ bool P2PSession::IsConnectedToPeer(const ProductUserId& peer) const {
 
 void P2PSession::AddPeer(const ProductUserId& peer) {
     if (!peer.IsValid()) return Logger.Warning("Attempted to add null peer");
-    if (IsConnectedToPeer(peer)) return;
+    if (IsConnectedToPeer(peer)) return Logger.Warning("Peer already connected: {}", peer);
     _peers.push_back(peer);
     Logger.Info("Peer added: {}. Total peers: {}", peer, _peers.size());
 }

@@ -34,8 +34,11 @@ public:
     int PeerCount() const { return static_cast<int>(_peers.size()); }
     bool IsConnectedToPeer(const ProductUserId& peer) const;
 
-    /// Does nothing for a peer that is listed already.
+    /// A peer that is listed already is warned about and stays listed once; `ListPeer` adds it quietly.
     void AddPeer(const ProductUserId& peer);
+    void ListPeer(const ProductUserId& peer) {
+        if (!IsConnectedToPeer(peer)) AddPeer(peer);
+    }
     void RemovePeer(const ProductUserId& peer);
     void ClearPeers();
 
