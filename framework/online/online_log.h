@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -33,5 +35,9 @@ private:
 
     std::string_view _header;
 };
+
+/// How a caught failure reads in a log line: its message, then on a line of its own its type and message, in place of
+/// the stack trace that C++ does not keep. Something thrown that is not an exception has no message.
+std::string DescribeFailure(const std::exception_ptr& failure);
 
 }  // namespace orvale

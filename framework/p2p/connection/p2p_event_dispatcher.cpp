@@ -44,8 +44,8 @@ void P2PEventDispatcher::LogSubscriberCounts() {
     ForEachEvent([](auto& listeners) { Logger.Info(" {}: {}", listeners._name, listeners._event.SubscriberCount()); });
 }
 
-void P2PEventDispatcher::ReportListenerFailure(std::string_view event, const std::exception& error) {
-    Logger.Warning("{} listener threw: {}", event, error.what());
+void P2PEventDispatcher::ReportListenerFailure(std::string_view event, const std::exception_ptr& error) {
+    Logger.Warning("{} listener threw: {}", event, DescribeFailure(error));
 }
 
 }  // namespace orvale

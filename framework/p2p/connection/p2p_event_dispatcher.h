@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ public:
                                     [name = _name, listener = std::move(listener)](const Value& value) {
                                         try {
                                             listener(value);
-                                        } catch (const std::exception& error) {
-                                            ReportListenerFailure(name, error);
+                                        } catch (...) {
+                                            ReportListenerFailure(name, std::current_exception());
                                         }
                                     });
         }
@@ -50,7 +51,7 @@ public:
     void LogSubscriberCounts();
 
 private:
-    static void ReportListenerFailure(std::string_view event, const std::exception& error);
+    static void ReportListenerFailure(std::string_view event, const std::exception_ptr& error);
     void ForEachEvent(auto&& visit);
 };
 

@@ -45,16 +45,17 @@ void P2PMessageDispatcher::Dispatch(const ProductUserId& sender, const P2PPacket
     };
     try {
         call(_global);
-    } catch (const std::exception& error) {
-        Logger.Warning("Global handler threw exception: {}", error.what());
+    } catch (...) {
+        Logger.Warning("Global handler threw exception: {}", DescribeFailure(std::current_exception()));
     }
 
     const uint8_t type = packet.PacketType();
     if (!HasHandler(type)) return Logger.Warning("No handler registered for PacketType {}", type);
     try {
         call(_handlers.at(type));
-    } catch (const std::exception& error) {
-        Logger.Warning("Handler for PacketType {} threw exception: {}", type, error.what());
+    } catch (...) {
+        Logger.Warning("Handler for PacketType {} threw exception: {}", type,
+                       DescribeFailure(std::current_exception()));
     }
 }
 

@@ -55,8 +55,8 @@ std::unique_ptr<P2PPacket> P2PPacketDeserializer::Deserialize(ByteView data) con
     auto packet = known->second.create();
     packet->Deserialize(data.subspan(EntryHeaderSize, header->length));
     return packet;
-} catch (const std::exception& error) {
-    Logger.Warning("Deserialization failed: {}", error.what());
+} catch (...) {
+    Logger.Warning("Deserialization failed: {}", DescribeFailure(std::current_exception()));
     return nullptr;
 }
 

@@ -25,14 +25,14 @@ std::optional<Bytes> Serialize(const P2PPacket& packet) try {
         return std::nullopt;
     }
     return frame;
-} catch (const std::exception& error) {
-    Logger.Warning("Serialization failed: {}", error.what());
+} catch (...) {
+    Logger.Warning("Serialization failed: {}", DescribeFailure(std::current_exception()));
     return std::nullopt;
 }
 
 size_t GetSerializedSize(const P2PPacket& packet) try {
     return Batching::EntryHeaderSize + packet.Serialize().size();
-} catch (const std::exception&) {
+} catch (...) {
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/p2p/receive/peer_warnings.h"
 #include "tests/framework/p2p/note_packet.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/memory_server.h"
 
 namespace orvale {
@@ -112,6 +113,28 @@ TEST_F(PeerTransport, SilenceClosesAPeerButALongFrameOfOurOwnDoesNot) {
     EXPECT_EQ(events, "+-+-");
 }
 
+TEST_F(PeerTransport, AListenerThatThrowsAnythingIsReportedAndTheNextStillHears) {
+    manager->Events().OnPeerConnected.Subscribe(manager, [](const auto&) { throw std::runtime_error("boom"); });
+    manager->Events().OnPeerConnected.Subscribe(manager, [](const auto&) { throw 7; });
+    manager->Events().OnPeerConnected.Subscribe(manager, [this](const auto&) { events += "!"; });
+    Connect();
+    EXPECT_EQ(events, "+!");
+    EXPECT_EQ(log.Count("OnPeerConnected listener threw: boom\nruntime_error: boom"), 1);
+    EXPECT_EQ(log.Count("OnPeerConnected listener threw: \nan exception of unknown type"), 1);
+    EXPECT_EQ(log.Count("Event: Peer connected - "), 1);
+}
+
+TEST(P2PSessionTest, APeerIsListedOnceAndASecondAddIsWarned) {
+    LogCapture log;
+    P2PSession session;
+    session.AddPeer({"partner"});
+    session.ListPeer({"partner"});
+    EXPECT_EQ(log.Count("Peer already connected"), 0);
+    session.AddPeer({"partner"});
+    EXPECT_EQ(log.Count("Peer already connected: partner"), 1);
+    EXPECT_EQ(session.PeerCount(), 1);
+}
+
 TEST_F(PeerTransport, HeartbeatsFillOnlyTheSilence) {
     Connect();
     for (int frame = 0; frame < 60; ++frame) {
@@ -180,6 +203,7 @@ TEST_F(PeerTransport, HandlersRunByChannelSurviveAFailureAndEndWithTheirOwner) {
     Step(3);
     EXPECT_THAT(heard, ElementsAre(1, 2));
     EXPECT_EQ(log.Count("Handler for PacketType 51 threw exception"), 1);
+    EXPECT_EQ(log.Count("\nout_of_range: "), 1) << "what was thrown, on a line of its own";
 
     owner->Destroy();
     Step();
