@@ -4,6 +4,7 @@
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/scenes/transition.h"
 #include "framework/core/state/game_manager.h"
+#include "framework/core/text/value_text.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "framework/online/lobby/model/lobby_constants.h"
@@ -197,7 +198,7 @@ ResultSceneData MultiInGameSceneEntry::BuildResult(float gameHours) const {
     const MultiGameEndPacket* hostEnd = _receivedGameEndPacket ? &*_receivedGameEndPacket : nullptr;
     ResultSceneData result;
     if (hostEnd) {
-        Logger.Info("ゲスト: ホストの判定を使用 IsSuccess={}, Reason={}", hostEnd->IsSuccess, hostEnd->Reason);
+        Logger.Info("ゲスト: ホストの判定を使用 IsSuccess={}, Reason={}", ToText(hostEnd->IsSuccess), hostEnd->Reason);
         result = {.isSuccess = hostEnd->IsSuccess,
                   .isFalseReport = hostEnd->IsFalseReport,
                   .gameTime = hostEnd->GameTime,
@@ -228,9 +229,9 @@ ResultSceneData MultiInGameSceneEntry::BuildResult(float gameHours) const {
     const std::string packetCounts =
         hostEnd
             ? fmt::format(" (packet未報告={}, packet報告済み={}, HasSnapshot={})", hostEnd->UnreportedAnomalyIds.size(),
-                          hostEnd->ReportedAnomalyIds.size(), hostEnd->HasAuthoritativeSnapshot)
+                          hostEnd->ReportedAnomalyIds.size(), ToText(hostEnd->HasAuthoritativeSnapshot))
             : std::string(" (packet=null)");
-    Logger.Info("リザルト構築: useHostSnapshot={}, 未報告={}, 報告済み={}, 自分報告={}{}", useHostLists,
+    Logger.Info("リザルト構築: useHostSnapshot={}, 未報告={}, 報告済み={}, 自分報告={}{}", ToText(useHostLists),
                 result.unresolvedAnomalys.size(), result.reportedAnomalys.size(), result.myReportedAnomalyCount,
                 packetCounts);
     return result;

@@ -35,8 +35,6 @@
 namespace orvale {
 namespace {
 
-constexpr GameLog Logger{"InGameSceneEntry"};
-
 constexpr int GameHour = 3'600'000;
 constexpr int ChimedHours = 4;
 constexpr float ChimeInterval = 1.5f;
@@ -231,20 +229,21 @@ float ShiftSceneEntry::StopShift() {
 }
 
 ResultSceneData ShiftSceneEntry::Judge() const {
+    const GameLog logger{LogHeader()};
     const Ref<InGameUIManager> hud = InGameUIManager::Instance();
     if (InGameContext::Instance().IsAnomalyTimeLimit) {
-        Logger.Info("失敗: 異常タイムリミットによる終了");
+        logger.Info("失敗: 異常タイムリミットによる終了");
         return {.isAnomalyTimeLimit = true};
     }
     if (!hud->IsAnyPower()) {
-        Logger.Info("失敗: 残機が0のため");
+        logger.Info("失敗: 残機が0のため");
         return {.isFalseReport = true, .falseReportCount = hud->MaxUsePowerCount()};
     }
     if (AnomalyManager::Instance()->AnomalyCount() >= _endAnomalyCountThreshold) {
-        Logger.Info("失敗: 未報告の異常が閾値 {} を超えた", _endAnomalyCountThreshold);
+        logger.Info("失敗: 未報告の異常が閾値 {} を超えた", _endAnomalyCountThreshold);
         return {};
     }
-    Logger.Info("成功");
+    logger.Info("成功");
     return {.isSuccess = true};
 }
 

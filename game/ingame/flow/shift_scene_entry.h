@@ -54,6 +54,9 @@ protected:
     /// The stage that was chosen, or a developer's own when none was.
     virtual InGameSceneData TakeHandOver() const;
 
+    /// The class name that the verdict is logged under.
+    virtual std::string_view LogHeader() const { return "InGameSceneEntry"; }
+
     const InGameSceneData& ShiftData() const { return _inGameSceneData; }
     int EndAnomalyCountThreshold() const { return _endAnomalyCountThreshold; }
 

@@ -52,6 +52,8 @@ TEST_F(CoopShiftTest, TheHostEndsTheNightTellsTheGuestTwiceAndLeavesTheVerdictIn
     EXPECT_EQ(LobbyAttribute("END_REASON"), "RESULT");
     EXPECT_THAT(LobbyAttribute("END_RESULT"), StartsWith("1,0,0,0,"));
     EXPECT_EQ(LobbyAttribute("GAME_STARTED"), "0");
+    EXPECT_EQ(log.Count("[Game | MultiInGameSceneEntry]</color> 成功"), 1);
+    EXPECT_EQ(log.Count("リザルト構築: useHostSnapshot=False, "), 1);
 
     const auto result = HandedOverResult();
     ASSERT_TRUE(result);
@@ -88,6 +90,10 @@ TEST_P(GuestVerdict, TheGuestWaitsAWhileForTheHostsFinalWord) {
         PartnerSends(last);
     }
     ASSERT_TRUE(RunUntil([] { return IsIn("MultiResultScene"); }));
+    EXPECT_EQ(
+        log.Count(fmt::format("ホストの判定を使用 IsSuccess={}", isFinalSent ? "False, Reason=1" : "True, Reason=0")),
+        1);
+    EXPECT_EQ(log.Count("HasSnapshot=True)"), 1);
 
     const auto result = HandedOverResult();
     ASSERT_TRUE(result);
