@@ -186,13 +186,13 @@ Task<> MultiInGameSceneEntry::WatchHostGuestLossThenDissolve() {
     const Finally done([this] { _isHostGuestLossWatching = false; });
     // Only the time without a guest counts; while one is there, it is confirmed or found wanting.
     for (float elapsed = 0; IsPlaying() && _isDisconnectHandled && !IsRetired();) {
-        if (IsAnyPeerConnected()) {
-            WaitAndResetThenSyncState().Forget();
-        } else if ((elapsed += WatchPollSeconds) >= HostGuestLossGraceSeconds) {
-            Logger.Info("ホスト: ゲスト復帰グレース超過、セッション解散");
-            co_return GiveUpPartner(PartnerLostForGoodId);
-        }
+        const bool isGuestThere = IsAnyPeerConnected();
+        if (isGuestThere) WaitAndResetThenSyncState().Forget();
         co_await Delay(WatchPollSeconds, DestroyToken());
+        if (isGuestThere || (elapsed += WatchPollSeconds) < HostGuestLossGraceSeconds) continue;
+        if (!IsPlaying() || IsRetired()) co_return;
+        Logger.Info("ホスト: ゲスト復帰グレース超過、セッション解散");
+        co_return GiveUpPartner(PartnerLostForGoodId);
     }
 }
 

@@ -129,7 +129,7 @@ TEST_P(PartnerLostForGood, TheShiftGivesUpInTimeThenReleasesItselfAndTheLobby) {
     partner.Peers().CloseConnections("GAME_P2P");
     ASSERT_TRUE(RunUntil(&IsAnyNoticeShown));
     // The host waits fifteen seconds for its guest, the guest thirty for its host.
-    RunFor(isHost ? 10 : 25);
+    RunFor(isHost ? 14.7f : 29.7f);
     EXPECT_FALSE(IsOpen(Entry::LobbyDissolvedPopupKey));
     ASSERT_TRUE(RunUntil([] { return IsOpen(Entry::LobbyDissolvedPopupKey); }));
     EXPECT_EQ(log.Count(isHost ? "ゲスト復帰グレース超過" : "再接続タイムアウト"), 1);
