@@ -62,7 +62,8 @@ void ModeSelectController::EOSAutoLogin() {
     login->OnLoginSucceeded.Subscribe(this, &ModeSelectController::OnAutoLoginSucceeded);
     login->OnLoginFailed.Subscribe(this, &ModeSelectController::OnAutoLoginFailed);
     Inform("AutoLogin start: provider=" + provider->ProviderType());
-    // Before the call, inside which the sign-in may already fail.
+    // Before the call, inside which the sign-in may already fail, and which forgets its provider when it does.
+    _autoLoginProvider = provider->ProviderType();
     _isChackAutoLogin = true;
     login->StartLogin(provider);
 }
@@ -74,7 +75,7 @@ void ModeSelectController::OnAutoLoginSucceeded() {
 }
 
 void ModeSelectController::OnAutoLoginFailed(const std::string& errorMessage) {
-    Warn(fmt::format("AutoLogin failed: provider={}, error={}", CurrentProviderName(), errorMessage));
+    Warn(fmt::format("AutoLogin failed: provider={}, error={}", _autoLoginProvider, errorMessage));
     EOSAuthDiagnostics::TryLogDeploymentForbiddenHint(errorMessage);
     UnsubscribeAutoLogin();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/managers/custom_component.h"
 #include "framework/core/scenes/scene_info.h"
 #include "framework/presentation/controls/button_ex.h"
@@ -27,6 +29,7 @@ private:
     Ref<ButtonEx> _menuButton;
     Ref<ButtonEx> _backButton;
     bool _isChackAutoLogin = false;
+    std::string _autoLoginProvider;
     bool _isChangingScene = false;
 
     ORVALE_FIELDS(ModeSelectController, CustomComponent, _soloModeButton, _multiModeButton, _menuButton, _backButton)

@@ -69,7 +69,7 @@ TEST_F(ModeSelectTest, ASilentSignInThatFailsAtOnceDoesNotBlockCoop) {
     Boot("ModeSelectScene");
     PressButton("Coop");
     RunFor(0.5f);
-    EXPECT_TRUE(log.Count("AutoLogin failed") == 1);
+    EXPECT_EQ(log.Count("AutoLogin failed: provider=DeviceId, error="), 1);
     EXPECT_TRUE(IsOpen("RoleSelectPopup"));
 }
 
