@@ -152,8 +152,7 @@ void MultiStageSelectController::SetupCameraModes() {
 bool MultiStageSelectController::ReadHostCameraMode() {
     const auto value = LobbyAttribute(CameraModeKey);
     const auto number = value ? ParseText<int>(*value) : std::nullopt;
-    // Only the two looks that a host can choose: any other number would leave one player without a second look.
-    if (!number || (*number != static_cast<int>(NightVision) && *number != static_cast<int>(Thermo))) return false;
+    if (!number) return false;
     return std::exchange(_hostCameraMode, static_cast<DisplayMode>(*number)) != _hostCameraMode;
 }
 

@@ -164,6 +164,10 @@ TEST_F(MultiHomeTest, AReadyGuestFollowsTheHostsPickAndSitesOpenAsTheHostSays) {
     const auto hostMonitor = Named<PreviewMonitor>("HostTube"), guestMonitor = Named<PreviewMonitor>("GuestTube");
     EXPECT_EQ(hostMonitor->AltDisplayMode(), SimpleCRTController::DisplayMode::Thermo);
     EXPECT_EQ(guestMonitor->AltDisplayMode(), SimpleCRTController::DisplayMode::NightVision);
+    // A number that no toggle of the host's stands for is still the host's; the guest takes the other look.
+    PartnerWrites({{"HOST_CAMERA_MODE", "0"}});
+    EXPECT_EQ(hostMonitor->AltDisplayMode(), SimpleCRTController::DisplayMode::Normal);
+    EXPECT_EQ(guestMonitor->AltDisplayMode(), SimpleCRTController::DisplayMode::Thermo);
 
     PartnerWrites({{"HOST_RELEASED_GROUP_IDS", "100004,100002,100001"}});
     EXPECT_FALSE(sites->Find(100004)->IsLocked());
