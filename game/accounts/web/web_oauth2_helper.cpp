@@ -91,6 +91,16 @@ LoopbackListener::Response HandleCallback(const LoopbackListener::Request& reque
     return SuccessPage();
 }
 
+/// A request that cannot be answered is complained of, and the listener waits for the next.
+LoopbackListener::Response HandleCallbackSafely(const LoopbackListener::Request& request) {
+    try {
+        return HandleCallback(request);
+    } catch (const std::exception& error) {
+        Logger.Warning("[OAuthDiag] callback handling error: {}", error.what());
+        return {.status = 500};
+    }
+}
+
 /// Gives the reason when the port cannot be had.
 std::optional<std::string> EnsureSharedListener(int port, const std::string& origin) {
     auto& listener = Service<Reception>().listener;
@@ -98,7 +108,7 @@ std::optional<std::string> EnsureSharedListener(int port, const std::string& ori
     listener.reset();
     try {
         if (!std::in_range<std::uint16_t>(port)) throw std::out_of_range("no such port");
-        listener = std::make_unique<LoopbackListener>(static_cast<std::uint16_t>(port), HandleCallback);
+        listener = std::make_unique<LoopbackListener>(static_cast<std::uint16_t>(port), HandleCallbackSafely);
     } catch (const std::exception& error) {
         const std::string reason = fmt::format("{}: {}", TypeName(typeid(error)), error.what());
         Logger.Warning("[OAuthDiag] shared listener FAILED to start on {}/ : {}", origin, reason);

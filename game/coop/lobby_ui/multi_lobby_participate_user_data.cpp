@@ -2,6 +2,7 @@
 
 #include "framework/core/objects/scene_object_ex.h"
 #include "framework/core/popups/popup_manager.h"
+#include "framework/core/text/value_text.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
 #include "game/common/game_log.h"
@@ -35,7 +36,7 @@ void MultiLobbyParticipateUserData::Show(const online::ProductUserId& userId, co
 
 void MultiLobbyParticipateUserData::ShowKickPopup() const {
     Logger.Info("ShowKickPopup called - LocalIsOwner: {}, TargetIsHost: {}, TargetUserId: {}, HostUserId: {}",
-                OwnsLobby(), IsHost(), _userId.text, _hostUserId.text);
+                ToText(OwnsLobby()), ToText(IsHost()), _userId.text, _hostUserId.text);
     if (!OwnsLobby()) return Logger.Info("Blocked: Local user is not owner");
     if (IsHost()) return Logger.Info("Blocked: Target is host");
 

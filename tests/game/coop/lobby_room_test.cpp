@@ -113,6 +113,7 @@ TEST_F(LobbyRoomTest, AnUnnamedGuestSitsByNumberAndOnlyTheHostMayPutItOut) {
 
     PressButton("Kick");
     ASSERT_TRUE(RunUntil([] { return IsOpen("EosLobbyKickPopup"); }));
+    EXPECT_EQ(log.Count("ShowKickPopup called - LocalIsOwner: True, TargetIsHost: False, TargetUserId: "), 1);
     PressButton("Confirm");
     EXPECT_TRUE(RunUntil([] { return !Shows("User 2") && !IsOpen("EosLobbyKickPopup"); }));
     EXPECT_FALSE(CanPress("Kick"));
