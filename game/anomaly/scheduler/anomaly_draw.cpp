@@ -11,7 +11,7 @@ int64_t DrawIn(const AnomalyDraw& draw, int64_t category) {
     const bool prefersNew = Random::Value() < draw.newAnomalyRate;
     std::vector<int64_t> fresh;
     std::vector<int64_t> known;
-    for (const StageAnomalyListEntry& row : draw.candidates) {
+    for (const StageAnomalyListEntry& row : draw.candidatesIn(category)) {
         if (row.CategoryId != category) continue;
         (draw.reportedIds.contains(static_cast<int>(row.AnomalyId)) ? known : fresh).push_back(row.AnomalyId);
     }

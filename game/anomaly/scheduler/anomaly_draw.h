@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -15,8 +16,8 @@ struct AnomalyDraw {
     /// Starts in a category and follows the cycle out of those that offer nothing; 0 when `MaxTries` in a row do not.
     int64_t GetSelectedAnomalyId(int64_t currentCategory) const;
 
-    /// The rows that may occur now.
-    std::vector<StageAnomalyListEntry> candidates;
+    /// The rows of a category that may occur now; asked again at every try.
+    std::function<std::vector<StageAnomalyListEntry>(int64_t category)> candidatesIn;
     const AnomalyCycleMaster& cycle;
     const std::set<int>& reportedIds;
 

@@ -103,7 +103,8 @@ void AnomalySelector::SelectAnomaly() {
     _previousCategory = std::exchange(_currentCategory, _cycle->GetNextCategory(_currentCategory));
     SelectorLog.Info("異常カテゴリ切換: Category = {} -> {}", _previousCategory, _currentCategory);
 
-    const AnomalyDraw draw{Candidates(), *_cycle, _reportedIds, _categorySkipRate, _newAnomalyRate};
+    const auto candidatesIn = [this](int64_t category) { return CandidatesIn(category); };
+    const AnomalyDraw draw{candidatesIn, *_cycle, _reportedIds, _categorySkipRate, _newAnomalyRate};
     const int64_t anomalyId = draw.GetSelectedAnomalyId(_currentCategory);
     if (anomalyId < 1) return ArmDraw();
 
@@ -113,20 +114,22 @@ void AnomalySelector::SelectAnomaly() {
     LogNextDraw();
 }
 
-std::vector<StageAnomalyListEntry> AnomalySelector::Candidates() const {
+std::vector<StageAnomalyListEntry> AnomalySelector::CandidatesIn(int64_t category) const {
     std::set<int64_t> movieLocations;
     for (const AnomalyData& active : AnomalyManager::Instance()->AnomalyDataList()) {
         if (_movieIds.contains(active.anomalyId)) movieLocations.insert(active.locationData.index);
     }
 
+    // In this order, so that the film that is playing is named among those left out.
     std::vector<StageAnomalyListEntry> candidates;
     for (const StageAnomalyListEntry& row : _rows) {
         const int id = static_cast<int>(row.AnomalyId);
-        if (_exclusionIds.contains(id) || _pairReservedIds.contains(id) || IsSelectedAnomaly(row.AnomalyId)) continue;
-        if (_movieIds.contains(id) && movieLocations.contains(row.LocationId)) {
+        if (row.CategoryId != category || _exclusionIds.contains(id)) continue;
+        if (_movieIds.contains(id) && movieLocations.contains(static_cast<int>(row.LocationId))) {
             SelectorLog.Info("動画異常の重複除外: AnomalyId={}, LocationId={}", id, row.LocationId);
             continue;
         }
+        if (_pairReservedIds.contains(id) || IsSelectedAnomaly(row.AnomalyId)) continue;
         candidates.push_back(row);
     }
     return candidates;

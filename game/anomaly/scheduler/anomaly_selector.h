@@ -79,7 +79,7 @@ private:
     void FireEvents();
     void FireInsertions();
     void SelectAnomaly();
-    std::vector<StageAnomalyListEntry> Candidates() const;
+    std::vector<StageAnomalyListEntry> CandidatesIn(int64_t category) const;
 
     /// What every way of selecting comes to.
     void Select(int64_t anomalyId, Role role);

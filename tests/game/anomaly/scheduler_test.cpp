@@ -4,6 +4,7 @@
 #include "game/common/developer/debug_options_static.h"
 #include "game/common/developer/runtime_environment_resolver.h"
 #include "tests/game/anomaly/shift_test.h"
+#include "tests/support/log_capture.h"
 
 namespace orvale {
 namespace {
@@ -52,8 +53,10 @@ TEST_F(AnomalySchedulerTest, DrawsNoSecondFilmForARoom) {
     for (const int id : {101, 102, 103, 104, 105, 201, 203, 204, 205, 301}) selector->RegisterExclusionAnomalyIds(id);
     selector->RegisterMovieAnomalyId(303);
     Select(302);
+    const LogCapture log;
     SkipTo(41);
     EXPECT_THAT(Selected(), ElementsAre(302));
+    EXPECT_GT(log.Count("動画異常の重複除外: AnomalyId=302,"), 0) << "the film that plays is named too";
     registry->PseudoReport(302);
     SkipTo(82);
     EXPECT_THAT(Selected(), ElementsAre(302, 303));
@@ -63,9 +66,8 @@ TEST_F(AnomalySchedulerTest, TheDrawLeansTowardsNewAnomalies) {
     Begin();
     const InGameMasterManager& masters = InGameMasterManager::Instance();
     const auto draw = [&](std::set<int> known, float skipRate, float newRate) {
-        return AnomalyDraw{masters.StageAnomalyListMaster->CurrentDatas(), *masters.AnomalyCycleMaster, known, skipRate,
-                           newRate}
-            .GetSelectedAnomalyId(3);
+        const auto allRows = [&](int64_t) { return masters.StageAnomalyListMaster->CurrentDatas(); };
+        return AnomalyDraw{allRows, *masters.AnomalyCycleMaster, known, skipRate, newRate}.GetSelectedAnomalyId(3);
     };
     for (int round = 0; round < 20; ++round) {
         EXPECT_EQ(draw({301, 302}, 0, 1.1f), 303);
