@@ -4,16 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "server/base/rate_limit.h"
+#include "server/base/budget.h"
 
 namespace orvale::server {
-
-/// Where a connection comes from: an IPv4 address or an IPv6 /64.
-struct Origin {
-    std::string network;
-    /// The server's own machine, which is spared the limits on connections and records per origin.
-    bool isLocal = false;
-};
 
 /// Every bound on what a client can make the server do or hold. Those on sizes of messages are the protocol's.
 struct Limits {
@@ -44,9 +37,18 @@ struct Limits {
 
     /// Rows added to the database for one origin.
     Rate newRecords{.burst = 20, .perSecond = 1.0 / 60};
-    /// Wrong passwords for one lobby, from one origin and from everybody.
-    Rate guessesPerOrigin{.burst = 5, .perSecond = 1.0 / 10};
-    Rate guessesPerLobby{.burst = 30, .perSecond = 1.0 / 3};
+    /// Wrong passwords, in whichever lobbies. The budget is checked before the password is.
+    Allowance guesses{.perAccount = {.burst = 5, .perSecond = 1.0 / 30},
+                      .perOrigin = {.burst = 5, .perSecond = 1.0 / 30},
+                      .perSite = {.burst = 20, .perSecond = 1.0 / 10}};
+    /// Wrong passwords for one lobby from everybody. Beyond this only those who have not guessed wrong there may try.
+    Rate guessesPerLobby{.burst = 10, .perSecond = 1.0 / 15};
+    /// Those remembered as having guessed wrong in one lobby. Beyond this the lobby's limit holds back everybody.
+    std::size_t guessersPerLobby = 1024;
+    /// Searches for lobbies, whether they find one or not. A room code is six digits.
+    Allowance lookups{.perAccount = {.burst = 20, .perSecond = 1},
+                      .perOrigin = {.burst = 20, .perSecond = 1},
+                      .perSite = {.burst = 60, .perSecond = 1.5}};
 };
 
 }  // namespace orvale::server

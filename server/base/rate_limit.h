@@ -22,6 +22,8 @@ public:
 
     bool Allows(Time now, double cost = 1) const { return SpentAt(now) + cost <= _rate.burst; }
     bool TrySpend(Time now, double cost = 1);
+    /// Spends even beyond the burst, which puts off what is allowed next.
+    void Spend(Time now, double cost = 1);
     bool IsRested(Time now) const { return SpentAt(now) == 0; }
 
 private:
@@ -41,8 +43,12 @@ public:
 
     bool Allows(const std::string& key, Time now) const;
     bool TrySpend(const std::string& key, Time now);
+    void Spend(const std::string& key, Time now);
 
 private:
+    /// Null when the table is full.
+    RateLimit* LimitOf(const std::string& key, Time now);
+
     Rate _rate;
     std::unordered_map<std::string, RateLimit> _limits;
     Time _nextPruning;

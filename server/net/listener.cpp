@@ -25,9 +25,12 @@ Origin OriginOf(asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
-    if (address.is_v4()) return {address.to_string(), address.is_loopback()};
+    if (address.is_v4()) return {.network = address.to_string(), .isLocal = address.is_loopback()};
     const auto bytes = address.to_v6().to_bytes();
-    return {fmt::format("{:02x}", fmt::join(std::span(bytes).first(8), "")), address.is_loopback()};
+    const auto prefix = [&](std::size_t size) {
+        return fmt::format("{:02x}", fmt::join(std::span(bytes).first(size), ""));
+    };
+    return {.network = prefix(8), .site = prefix(6), .isLocal = address.is_loopback()};
 }
 
 std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& certificate) {

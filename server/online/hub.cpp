@@ -22,7 +22,7 @@ bool NeedsSignIn(const Call& call) {
 }  // namespace
 
 Hub::Hub(Store& store, const Limits& limits, Log log)
-    : _limits(limits), _log(std::move(log)), _accounts(store, limits), _lobbies(limits) {}
+    : _limits(limits), _log(std::move(log)), _accounts(store, limits), _lobbies(limits), _lookups(limits.lookups) {}
 
 Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now) {
     const std::scoped_lock lock(_mutex);
@@ -104,6 +104,7 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
 
     const auto& user = session.user;
     const auto& origin = session.origin;
+    const Requester caller{user.text, origin};
     const Overloaded handlers{
         [&](const protocol::SignIn& c) { return SignIn(session, c, reply, now); },
         [&](const protocol::SignOut&) {
@@ -117,9 +118,12 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
         },
         [&](const LinkCredential& c) { return _accounts.Link(c.credential, user, origin, now); },
         [&](const CreateLobby& c) { return _lobbies.Create(user, c.settings); },
-        [&](const FindLobbies& c) { return _lobbies.Find(c.search, reply.found); },
-        [&](const CheckPassword& c) { return _lobbies.CheckPassword(c.lobbyId, c.password, origin, now); },
-        [&](const JoinLobby& c) { return _lobbies.Join(user, c, origin, now); },
+        [&](const FindLobbies& c) {
+            if (!_lookups.TrySpend(caller, now)) return Result::TooManyRequests;
+            return _lobbies.Find(c.search, reply.found);
+        },
+        [&](const CheckPassword& c) { return _lobbies.CheckPassword(c.lobbyId, c.password, caller, now); },
+        [&](const JoinLobby& c) { return _lobbies.Join(user, c, caller, now); },
         [&](const LeaveLobby& c) { return _lobbies.Leave(user, c.lobbyId); },
         [&](const DestroyLobby& c) { return _lobbies.Destroy(user, c.lobbyId); },
         [&](const UpdateLobby& c) { return _lobbies.Update(user, c.lobbyId, c.modification); },

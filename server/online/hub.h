@@ -78,6 +78,7 @@ private:
     mutable std::mutex _mutex;
     Accounts _accounts;
     Lobbies _lobbies;
+    Budget _lookups;
     SessionId _lastId = 0;
     std::unordered_map<SessionId, Session> _sessions;
     std::unordered_map<User, Session*> _present;

@@ -62,7 +62,7 @@ Result Lobbies::Create(const User& user, const LobbySettings& settings) {
 
     const auto id = RandomHex(16);
     const LobbyDetails details{.lobbyId = id, .owner = user, .settings = settings, .members = {{user}}};
-    _seats[user] = &_lobbies.try_emplace(id, Lobby{details, RateLimit(_guessesPerLobby)}).first->second;
+    _seats[user] = &_lobbies.try_emplace(id, Lobby{details, {_guessesPerLobby, _guessersPerLobby}}).first->second;
     return Result::Success;
 }
 
@@ -85,23 +85,23 @@ Result Lobbies::Find(const LobbySearch& search, std::vector<LobbyDetails>& found
     return Result::Success;
 }
 
-Result Lobbies::CheckPassword(const std::string& lobbyId, const std::string& password, const Origin& origin, Time now) {
+Result Lobbies::CheckPassword(const std::string& lobbyId, const std::string& password, const Requester& caller,
+                              Time now) {
     const auto found = _lobbies.find(lobbyId);
     if (found == _lobbies.end() || !found->second.IsOpen()) return Result::NotFound;
     auto& lobby = found->second;
     if (lobby.details.Attribute(HasPasswordKey) != "1") return Result::Success;
     if (password.empty()) return Result::WrongPassword;
 
-    const auto guesser = lobbyId + origin.network;
-    if (!lobby.guesses.Allows(now) || !_guesses.Allows(guesser, now)) return Result::TooManyRequests;
+    if (!_guesses.Allows(caller, now) || lobby.guesses.HoldsBack(caller, now)) return Result::TooManyRequests;
     if (SecretsMatch(password, lobby.details.Attribute(PasswordKey).value_or(""))) return Result::Success;
-    lobby.guesses.TrySpend(now);
-    _guesses.TrySpend(guesser, now);
+    _guesses.Spend(caller, now);
+    lobby.guesses.NoteWrongGuess(caller, now);
     return Result::WrongPassword;
 }
 
-Result Lobbies::Join(const User& user, const JoinLobby& join, const Origin& origin, Time now) {
-    if (const auto result = CheckPassword(join.lobbyId, join.password, origin, now); result != Result::Success) {
+Result Lobbies::Join(const User& user, const JoinLobby& join, const Requester& caller, Time now) {
+    if (const auto result = CheckPassword(join.lobbyId, join.password, caller, now); result != Result::Success) {
         return result;
     }
     auto& lobby = _lobbies.at(join.lobbyId);

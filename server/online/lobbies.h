@@ -8,6 +8,7 @@
 
 #include "protocol/messages.h"
 #include "server/base/limits.h"
+#include "server/online/guess_ceiling.h"
 
 namespace orvale::server {
 
@@ -24,13 +25,16 @@ public:
     };
 
     explicit Lobbies(const Limits& limits)
-        : _guessesPerLobby(limits.guessesPerLobby), _guesses(limits.guessesPerOrigin) {}
+        : _guessesPerLobby(limits.guessesPerLobby),
+          _guessersPerLobby(limits.guessersPerLobby),
+          _guesses(limits.guesses) {}
 
     /// The new lobby can be neither found nor joined until its first attributes are written.
     Result Create(const User& user, const protocol::LobbySettings& settings);
     Result Find(const protocol::LobbySearch& search, std::vector<protocol::LobbyDetails>& found) const;
-    Result CheckPassword(const std::string& lobbyId, const std::string& password, const Origin& origin, Time now);
-    Result Join(const User& user, const protocol::JoinLobby& join, const Origin& origin, Time now);
+    /// A wrong password is charged to the caller's budget, which is checked first, and to the lobby's ceiling.
+    Result CheckPassword(const std::string& lobbyId, const std::string& password, const Requester& caller, Time now);
+    Result Join(const User& user, const protocol::JoinLobby& join, const Requester& caller, Time now);
     Result Leave(const User& user, const std::string& lobbyId);
     Result Destroy(const User& user, const std::string& lobbyId);
     Result Update(const User& user, const std::string& lobbyId, const protocol::LobbyModification& modification);
@@ -48,7 +52,7 @@ public:
 private:
     struct Lobby {
         protocol::LobbyDetails details;
-        RateLimit guesses;
+        GuessCeiling guesses;
         bool published = false;
 
         bool IsOpen() const;
@@ -61,7 +65,8 @@ private:
     void Dismiss(const Lobby& lobby, const User& member, protocol::LobbyMemberStatus why);
 
     Rate _guessesPerLobby;
-    RateTable _guesses;
+    std::size_t _guessersPerLobby;
+    Budget _guesses;
     std::map<std::string, Lobby> _lobbies;
     std::unordered_map<User, Lobby*> _seats;
     std::unordered_map<std::string, Lobby*> _roomCodes;

@@ -32,7 +32,7 @@ struct Listening final : Outlet {
 };
 
 struct Caller {
-    explicit Caller(Hub& hub) : hub(hub), session(hub.Open(outlet, {"here", true}, {})) {}
+    explicit Caller(Hub& hub) : hub(hub), session(hub.Open(outlet, {.network = "here", .isLocal = true}, {})) {}
 
     Reply Ask(const Call& call) {
         hub.Receive(session, EncodeClientMessage(Request{1, call}), {});

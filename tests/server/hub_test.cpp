@@ -29,15 +29,15 @@ struct Caller {
 
 class HubTest : public testing::Test {
 protected:
-    Caller Connect(const std::string& network = "home") {
+    Caller Connect(const std::string& network = "home", const std::string& site = {}) {
         const auto outlet = std::make_shared<Recorder>();
-        return {hub.Open(outlet, {network}, now), outlet};
+        return {hub.Open(outlet, {.network = network, .site = site}, now), outlet};
     }
 
     static SignIn NewAccount() { return {.credential = {.token = RandomHex(32)}, .createAccount = true}; }
 
-    Caller SignedIn(const std::string& network = "home") {
-        auto caller = Connect(network);
+    Caller SignedIn(const std::string& network = "home", const std::string& site = {}) {
+        auto caller = Connect(network, site);
         caller.id = Ask(caller, NewAccount()).user;
         return caller;
     }
@@ -110,16 +110,89 @@ TEST_F(HubTest, ThePasswordIsForMembersEyesOnly) {
     EXPECT_EQ(Ask(guest, JoinLobby{id, "0042"}).lobby.value().Attribute("PASSWORD"), "0042");
 }
 
-TEST_F(HubTest, GuessesAreThrottledByOriginWhateverTheAccountAndThenByLobby) {
+TEST_F(HubTest, WrongGuessesAreChargedToTheAccountTheOriginAndTheSiteBeforeAnyComparison) {
     const auto id = Open(host, locked);
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Do(stranger, CheckPassword{id, "1"}), Result::WrongPassword);
+    const SignIn account = NewAccount();
+    const auto guesser = Connect("elsewhere");
+    Ask(guesser, account);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Do(guesser, CheckPassword{id, "1"}), Result::WrongPassword);
+    EXPECT_EQ(Do(guesser, CheckPassword{id, "0042"}), Result::TooManyRequests);
     EXPECT_EQ(Do(SignedIn("elsewhere"), JoinLobby{id, "0042"}), Result::TooManyRequests);
-    EXPECT_EQ(Do(guest, CheckPassword{id, "0042"}), Result::Success);
+    const auto moved = Connect("farther");
+    Ask(moved, account);
+    EXPECT_EQ(Do(moved, JoinLobby{id, "0042"}), Result::TooManyRequests);
+    EXPECT_EQ(Do(guest, JoinLobby{id, "0042"}), Result::Success);
 
-    for (int origin = 0; origin < 25; ++origin) Do(SignedIn(std::to_string(origin)), JoinLobby{id, "1"});
-    EXPECT_EQ(Do(SignedIn("new"), JoinLobby{id, "1"}), Result::TooManyRequests);
-    now += 11s;
-    EXPECT_EQ(Do(stranger, JoinLobby{id, "0042"}), Result::Success);
+    std::vector<std::string> others;
+    for (int network = 0; network < 4; ++network) {
+        others.push_back(Open(SignedIn("owner"),
+                              {{"ROOM_CODE", std::to_string(network)}, {"HAS_PASSWORD", "1"}, {"PASSWORD", "0042"}}));
+        const auto neighbour = SignedIn("2001:db8:0:" + std::to_string(network), "2001:db8:0");
+        for (int guess = 0; guess < 5; ++guess) Do(neighbour, CheckPassword{others.back(), "1"});
+    }
+    EXPECT_EQ(Do(SignedIn("2001:db8:0:9", "2001:db8:0"), CheckPassword{id, "0042"}), Result::TooManyRequests);
+
+    now += 30s;
+    EXPECT_EQ(Do(moved, CheckPassword{others[0], "1"}), Result::WrongPassword);
+    EXPECT_EQ(Do(moved, CheckPassword{others[1], "0042"}), Result::TooManyRequests);
+}
+
+TEST_F(HubTest, StrangersWhoKeepGuessingNeverLockOutTheGuestWhoKnowsThePassword) {
+    const auto id = Open(host, locked);
+    std::vector<Caller> strangers;
+    for (int origin = 0; origin < 40; ++origin) strangers.push_back(SignedIn("stranger " + std::to_string(origin)));
+
+    const auto start = now;
+    int compared = 0;
+    for (int minute = 1; minute <= 120; ++minute) {
+        for (int second = 0; second < 60; second += 10, now += 10s) {
+            for (const auto& guesser : strangers) compared += Do(guesser, JoinLobby{id, "1"}) == Result::WrongPassword;
+        }
+        if (minute % 10 == 0) {
+            const auto rightful = SignedIn("guest " + std::to_string(minute));
+            EXPECT_EQ(Do(rightful, JoinLobby{id, "0042"}), Result::Success) << minute;
+            Do(rightful, LeaveLobby{id});
+        }
+    }
+    const double perSecond = compared / std::chrono::duration<double>(now - start).count();
+    EXPECT_GT(std::chrono::duration<double>(10'000 / perSecond * 1s), 24h) << perSecond << " guesses a second";
+}
+
+TEST_F(HubTest, OneOriginLooksUpAboutOneLobbyASecondWhileAPlayerTypingACodeIsNeverRefused) {
+    Open(host, {{"ROOM_CODE", "123456"}});
+    const auto lookUp = [&](const Caller& caller, const std::string& code) {
+        return Ask(caller, FindLobbies{{1, {}, {{"ROOM_CODE", code}}}});
+    };
+    std::vector<SignIn> accounts;
+    std::vector<Caller> sweepers;
+    for (int account = 0; account < 20; ++account) {
+        accounts.push_back(NewAccount());
+        sweepers.push_back(Connect("sweeper"));
+        Ask(sweepers.back(), accounts.back());
+    }
+
+    const auto start = now;
+    int answered = 0;
+    for (int tick = 1; tick <= 600; ++tick, now += 100ms) {
+        for (auto& sweeper : sweepers) answered += lookUp(sweeper, std::to_string(tick)).result == Result::Success;
+        if (tick % 50 == 0) {
+            for (std::size_t which = 0; which < sweepers.size(); ++which) {
+                sweepers[which] = Connect("sweeper");
+                Ask(sweepers[which], accounts[which]);
+            }
+        }
+        if (tick % 100 == 0) {
+            const auto player = SignedIn("player " + std::to_string(tick));
+            for (int typed = 0; typed < 5; ++typed) {
+                EXPECT_EQ(lookUp(player, "12345" + std::to_string(typed)).result, Result::Success);
+                EXPECT_EQ(Ask(player, FindLobbies{{1, "12345" + std::to_string(typed), {}}}).result, Result::Success);
+            }
+            EXPECT_EQ(lookUp(player, "123456").found.size(), 1);
+        }
+    }
+    const auto seconds = std::chrono::duration<double>(now - start).count();
+    EXPECT_LE(answered, 20 + seconds + 1);
+    EXPECT_GT(std::chrono::duration<double>(1'000'000 / ((answered - 20) / seconds) * 1s), 24h * 7);
 }
 
 TEST_F(HubTest, TwoLiveLobbiesNeverShareARoomCode) {
@@ -229,10 +302,10 @@ TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {
 
 TEST_F(HubTest, FloodsAreRefusedThenClosed) {
     int answered = 0;
-    while (Do(guest, FindLobbies{}) == Result::Success && answered < 1000) ++answered;
+    while (Do(guest, LeaveLobby{"none"}) != Result::TooManyRequests && answered < 1000) ++answered;
     EXPECT_EQ(answered, 199);
     now += 1s;
-    EXPECT_EQ(Do(guest, FindLobbies{}), Result::Success);
+    EXPECT_EQ(Do(guest, LeaveLobby{"none"}), Result::NotFound);
 
     for (int sent = 0; sent < 2000; ++sent)
         Send(guest, PeerMessage{.peer = host.id, .socket = "G", .data = Bytes(1170)});

@@ -142,7 +142,8 @@ TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     Doorway doorway({.connections = 3, .connectionsPerOrigin = 1});
     auto first = doorway.Admit({"a"});
     EXPECT_FALSE(doorway.Admit({"a"}));
-    const std::array local{doorway.Admit({"here", true}), doorway.Admit({"here", true})};
+    const std::array local{doorway.Admit({.network = "here", .isLocal = true}),
+                           doorway.Admit({.network = "here", .isLocal = true})};
     EXPECT_TRUE(first && local[0] && local[1]);
     EXPECT_FALSE(doorway.Admit({"b"}));
     first.reset();

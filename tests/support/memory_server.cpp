@@ -41,7 +41,8 @@ struct MemoryServer::Device {
             _device.wire = _wire;
             _wire->isClosed = device.isCut || !device.server;
             _wire->isStalled = device.isStalled;
-            if (!_wire->isClosed) _wire->session = device.server->_hub.Open(_wire, {"test", true}, GameTime());
+            if (!_wire->isClosed)
+                _wire->session = device.server->_hub.Open(_wire, {.network = "test", .isLocal = true}, GameTime());
         }
 
         ~Link() override {

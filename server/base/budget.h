@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "server/base/rate_limit.h"
+
+namespace orvale::server {
+
+/// Where a connection comes from: an IPv4 address, or an IPv6 /64 and the /48 around it.
+struct Origin {
+    std::string network;
+    /// Empty for IPv4. A /64 is cheap to multiply, so whatever is worth guessing at is limited for its /48 as well.
+    std::string site;
+    /// The server's own machine, which is spared the limits for each origin.
+    bool isLocal = false;
+};
+
+/// Who is calling: the account if it has signed in, and where from.
+struct Requester {
+    const std::string& account;
+    const Origin& origin;
+};
+
+/// How much of something one account, one origin and one IPv6 /48 may each do.
+struct Allowance {
+    Rate perAccount;
+    Rate perOrigin;
+    Rate perSite;
+};
+
+/// Limits something for each caller wherever it calls from: a budget follows the account and the origin across
+/// sockets and sign-ins, and the one that is spent first decides.
+class Budget {
+public:
+    explicit Budget(const Allowance& allowance)
+        : _accounts(allowance.perAccount), _origins(allowance.perOrigin), _sites(allowance.perSite) {}
+
+    bool Allows(const Requester& caller, Time now) const;
+    /// Spends even beyond what is allowed.
+    void Spend(const Requester& caller, Time now);
+    bool TrySpend(const Requester& caller, Time now);
+
+private:
+    RateTable _accounts;
+    RateTable _origins;
+    RateTable _sites;
+};
+
+}  // namespace orvale::server
