@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct Options {
     std::vector<std::string> developers;
     unsigned threads = 1;
     Limits limits;
+    /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
+    std::function<Origin(const std::string& address)> loopbackOrigin;
     Log log = LogToStandardError;
 };
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "server/net/doorway.h"
 #include "server/net/private/http_connection.h"
@@ -13,6 +15,7 @@ namespace orvale::server {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace asio::experimental::awaitable_operators;
 
 /// An event loop that can drop its unfinished work ahead of its destruction, since work in one loop may own things
 /// that belong to another.
@@ -21,10 +24,11 @@ struct Loop : asio::io_context {
     using io_context::shutdown;
 };
 
-Origin OriginOf(asio::ip::address address) {
+Origin OriginOf(asio::ip::address address, const Listener::Settings& settings) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
+    if (address.is_loopback() && settings.loopbackOrigin) return settings.loopbackOrigin(address.to_string());
     if (address.is_v4()) return {.network = address.to_string(), .isLocal = address.is_loopback()};
     const auto bytes = address.to_v6().to_bytes();
     const auto prefix = [&](std::size_t size) {
@@ -56,7 +60,8 @@ tcp::endpoint EndpointOf(const Listener::Settings& settings, asio::io_context& l
 class Listener::Threads {
 public:
     Threads(const Settings& settings, WebApi& web, Hub& hub)
-        : _doorway(settings.limits),
+        : _settings(settings),
+          _doorway(settings.limits),
           _tls(TlsWith(settings.certificate)),
           _loops(1 + std::max(1U, settings.threads)),
           _services{web, hub, settings.limits, _loops.back().get_executor()},
@@ -89,21 +94,27 @@ private:
                 // Most likely out of descriptors, which only time can cure.
                 pause.expires_after(50ms);
                 co_await pause.async_wait(use_awaitable);
-            } else if (auto ticket = _doorway.Admit(OriginOf(remote.address()))) {
+            } else if (auto ticket = _doorway.Admit(OriginOf(remote.address(), _settings), socket.native_handle())) {
                 asio::co_spawn(loop, Serve(std::move(socket), std::move(ticket)), asio::detached);
             }
         }
     }
 
     awaitable<void> Serve(tcp::socket socket, std::unique_ptr<Doorway::Ticket> ticket) {
+        const auto deadline = Clock::now() + _services.limits.handshakeWithin;
         socket.set_option(tcp::no_delay(true));
-        beast::tcp_stream plain(std::move(socket));
-        if (!_tls) co_return co_await HttpConnection(std::move(plain), ticket->origin, _services).Serve();
+        // Nothing that costs much is made for a connection before it speaks.
+        asio::steady_timer silence(socket.get_executor(), deadline);
+        const auto first =
+            co_await (socket.async_wait(tcp::socket::wait_read, use_awaitable) || silence.async_wait(use_awaitable));
+        if (first.index() == 1) co_return;
 
-        plain.expires_after(_services.limits.httpTimeout);
+        beast::tcp_stream plain(std::move(socket));
+        if (!_tls) co_return co_await HttpConnection(std::move(plain), *ticket, _services).Serve();
+        plain.expires_at(deadline);
         beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
         co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await HttpConnection(std::move(secure), ticket->origin, _services).Serve();
+        co_await HttpConnection(std::move(secure), *ticket, _services).Serve();
     }
 
     awaitable<void> Sweep() {
@@ -112,9 +123,21 @@ private:
             timer.expires_after(1s);
             co_await timer.async_wait(use_awaitable);
             _services.hub.Sweep(Clock::now());
+            GiveBackAfterFlood();
         }
     }
 
+    /// The allocator keeps what a flood of connections has freed, unless asked to give it back.
+    void GiveBackAfterFlood() {
+        constexpr std::size_t Flood = 1000;
+        const auto open = _doorway.OpenCount();
+        _mostOpen = std::max(_mostOpen, open);
+        if (_mostOpen - open < Flood) return;
+        malloc_trim(0);
+        _mostOpen = open;
+    }
+
+    const Settings _settings;
     Doorway _doorway;
     std::optional<asio::ssl::context> _tls;
     std::vector<Loop> _loops;
@@ -122,6 +145,7 @@ private:
     tcp::acceptor _acceptor;
     const std::uint16_t _port;
     std::vector<std::jthread> _running;
+    std::size_t _mostOpen = 0;
 };
 
 Listener::Listener(const Settings& settings, WebApi& web, Hub& hub)

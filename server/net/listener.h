@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
         std::optional<Certificate> certificate;
         unsigned threads;
         Limits limits;
+        /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
+        std::function<Origin(const std::string& address)> loopbackOrigin;
     };
 
     Listener(const Settings& settings, WebApi& web, Hub& hub);

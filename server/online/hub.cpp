@@ -147,6 +147,7 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
         if (const auto absence = _absent.extract(user)) reply.wasKicked = absence.mapped().wasKicked;
         session.user = user;
         _present[user] = &session;
+        session.outlet->SignedIn();
     }
     if (const auto* lobby = _lobbies.LobbyOf(user); lobby && lobby->lobbyId != signIn.lobbyId) {
         _lobbies.Unseat(user, LobbyMemberStatus::Disconnected);

@@ -24,6 +24,8 @@ public:
     virtual void Send(protocol::Bytes message, bool mayDrop) = 0;
     /// Closes the socket once what was sent has gone out.
     virtual void Close() = 0;
+    /// A player has signed in on it.
+    virtual void SignedIn() {}
 };
 
 /// The online service without its sockets: takes each client's messages, answers requests, spreads lobby notices and

@@ -18,7 +18,8 @@ using testing::StartsWith;
 /// A WebSocket client that reads only when told to.
 class RawPlayer {
 public:
-    explicit RawPlayer(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+    explicit RawPlayer(const Server& server, const char* from = "127.0.0.1")
+        : socket(RawSocket::ConnectTo(server.Address().port, from)) {
         socket.Write(
             fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
                         "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
@@ -72,7 +73,8 @@ protected:
     }
 
     TempFolder folder;
-    Options options{.dataDir = folder.Path(), .limits = {.httpTimeout = 10min, .socketSilence = 10min}};
+    Options options{.dataDir = folder.Path(),
+                    .limits = {.handshakeWithin = 10min, .httpTimeout = 10min, .socketSilence = 10min}};
 };
 
 TEST_F(ListenerTest, BadRequestsGetA4xxAndAreClosed) {
@@ -95,7 +97,7 @@ TEST_F(ListenerTest, BadRequestsGetA4xxAndAreClosed) {
 }
 
 TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
-    options.limits.httpTimeout = 100ms;
+    options.limits.handshakeWithin = options.limits.httpTimeout = 100ms;
     for (const bool tls : {false, true}) {
         options.tls = tls;
         const Server server(options);
@@ -133,6 +135,30 @@ TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
     EXPECT_FALSE(isSeated());
 }
 
+TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPlayersPlace) {
+    options.limits.connections = 60;
+    options.limits.connectionsPerOrigin = 5;
+    options.limits.strangerConnections = 20;
+    options.loopbackOrigin = [](const std::string& address) { return Origin{.network = address}; };
+    const Server server(options);
+    std::vector<std::unique_ptr<RawPlayer>> players;
+    for (int player = 1; player <= 10; ++player) {
+        players.push_back(std::make_unique<RawPlayer>(server, fmt::format("127.0.1.{}", player).c_str()));
+    }
+    std::vector<RawSocket> flood;
+    for (int origin = 1; origin <= 12; ++origin) {
+        const auto address = fmt::format("127.0.2.{}", origin);
+        for (int connection = 0; connection < 5; ++connection) {
+            flood.push_back(RawSocket::ConnectTo(server.Address().port, address.c_str()));
+        }
+    }
+
+    const RawPlayer newcomer(server, "127.0.3.1");
+    EXPECT_TRUE(newcomer.id.IsValid());
+    for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
+    EXPECT_EQ(flood.front().ReadToEnd(), "");
+}
+
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
     options.host = "0.0.0.0";
     EXPECT_THROW(Server{options}, std::invalid_argument);
@@ -140,14 +166,14 @@ TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
 
 TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     Doorway doorway({.connections = 3, .connectionsPerOrigin = 1});
-    auto first = doorway.Admit({"a"});
-    EXPECT_FALSE(doorway.Admit({"a"}));
-    const std::array local{doorway.Admit({.network = "here", .isLocal = true}),
-                           doorway.Admit({.network = "here", .isLocal = true})};
+    auto first = doorway.Admit({"a"}, -1);
+    EXPECT_FALSE(doorway.Admit({"a"}, -1));
+    const Origin here{.network = "here", .isLocal = true};
+    const std::array local{doorway.Admit(here, -1), doorway.Admit(here, -1)};
     EXPECT_TRUE(first && local[0] && local[1]);
-    EXPECT_FALSE(doorway.Admit({"b"}));
+    EXPECT_FALSE(doorway.Admit({"b"}, -1));
     first.reset();
-    EXPECT_TRUE(doorway.Admit({"a"}));
+    EXPECT_TRUE(doorway.Admit({"a"}, -1));
 }
 
 }  // namespace

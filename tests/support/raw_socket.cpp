@@ -4,16 +4,20 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace orvale {
 
-RawSocket RawSocket::ConnectTo(std::uint16_t port) {
+RawSocket RawSocket::ConnectTo(std::uint16_t port, const char* from) {
     RawSocket connection(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in source{.sin_family = AF_INET};
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(connection._descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (inet_pton(AF_INET, from, &source.sin_addr) != 1 || (ntohl(source.sin_addr.s_addr) >> 24) != 127 ||
+        bind(connection._descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(connection._descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("cannot connect");
     }
     return connection;

@@ -10,7 +10,8 @@ namespace orvale {
 /// A blocking TCP connection on loopback, for saying what no well-behaved peer would.
 class RawSocket {
 public:
-    static RawSocket ConnectTo(std::uint16_t port);
+    /// From any address of the loopback network.
+    static RawSocket ConnectTo(std::uint16_t port, const char* from = "127.0.0.1");
 
     explicit RawSocket(int descriptor);
     RawSocket(RawSocket&& other) : _descriptor(std::exchange(other._descriptor, -1)) {}

@@ -27,16 +27,17 @@ struct Services {
 template <class Stream>
 class HttpConnection {
 public:
-    HttpConnection(Stream stream, Origin origin, Services& services)
-        : _stream(std::move(stream)), _origin(std::move(origin)), _services(services) {}
+    HttpConnection(Stream stream, Doorway::Ticket& ticket, Services& services)
+        : _stream(std::move(stream)), _ticket(ticket), _services(services) {}
 
     awaitable<void> Serve() {
         while (auto request = co_await Read()) {
             if (websocket::is_upgrade(*request) && std::string_view(request->target()) == protocol::SocketPath) {
-                const auto player = std::make_shared<PlayerSocket<Stream>>(std::move(_stream), _services.limits);
-                co_return co_await player->Serve(std::move(*request), _origin, &_services.hub);
+                const auto player =
+                    std::make_shared<PlayerSocket<Stream>>(std::move(_stream), _ticket, _services.limits);
+                co_return co_await player->Serve(std::move(*request), &_services.hub);
             }
-            const WebRequest asked{request->method_string(), request->target(), request->body(), _origin};
+            const WebRequest asked{request->method_string(), request->target(), request->body(), _ticket.origin};
             auto answer = co_await asio::co_spawn(_services.webExecutor, Ask(asked), use_awaitable);
             co_await Write(std::move(answer), request->keep_alive());
             if (!request->keep_alive()) break;
@@ -98,7 +99,7 @@ private:
     void RenewDeadline() { beast::get_lowest_layer(_stream).expires_after(_services.limits.httpTimeout); }
 
     Stream _stream;
-    const Origin _origin;
+    Doorway::Ticket& _ticket;
     Services& _services;
     beast::flat_buffer _received{2 * (_services.limits.httpHeaderBytes + _services.limits.httpBodyBytes)};
 };

@@ -7,6 +7,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "server/net/doorway.h"
 #include "server/net/private/asio.h"
 #include "server/online/hub.h"
 
@@ -17,8 +18,13 @@ namespace orvale::server {
 template <class Stream>
 class PlayerSocket final : public Outlet, public std::enable_shared_from_this<PlayerSocket<Stream>> {
 public:
-    PlayerSocket(Stream stream, const Limits& limits)
-        : _socket(std::move(stream)), _executor(_socket.get_executor()), _lastCall(_executor), _limits(limits) {
+    /// The ticket outlives `Serve`.
+    PlayerSocket(Stream stream, Doorway::Ticket& ticket, const Limits& limits)
+        : _socket(std::move(stream)),
+          _executor(_socket.get_executor()),
+          _lastCall(_executor),
+          _ticket(ticket),
+          _limits(limits) {
         beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout{
             .handshake_timeout = limits.httpTimeout, .idle_timeout = limits.socketSilence, .keep_alive_pings = true});
@@ -28,9 +34,9 @@ public:
     }
 
     /// Runs the connection from its upgrade request to its end.
-    awaitable<void> Serve(HttpRequest upgrade, Origin origin, Hub* hub) {
+    awaitable<void> Serve(HttpRequest upgrade, Hub* hub) {
         co_await _socket.async_accept(upgrade, use_awaitable);
-        const auto session = hub->Open(this->shared_from_this(), std::move(origin), Clock::now());
+        const auto session = hub->Open(this->shared_from_this(), _ticket.origin, Clock::now());
 
         beast::flat_buffer message;
         beast::error_code error;
@@ -56,6 +62,9 @@ public:
             if (_queue.size() == 1) WriteNext();
         });
     }
+
+    /// Called by the hub during `Serve`, on the socket's own thread.
+    void SignedIn() override { _ticket.Settle(); }
 
     void Close() override {
         Post([this] {
@@ -90,6 +99,7 @@ private:
     websocket::stream<Stream, false> _socket;
     const asio::any_io_executor _executor;
     asio::steady_timer _lastCall;
+    Doorway::Ticket& _ticket;
     const Limits& _limits;
     std::deque<protocol::Bytes> _queue;
     std::atomic<std::size_t> _unsent = 0;
