@@ -20,7 +20,7 @@ namespace orvale::protocol {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr std::string_view SocketPath = "/online/1";
+inline constexpr std::string_view SocketPath = "/online/2";
 inline constexpr std::size_t MaxClientMessageBytes = 16 * 1024;
 inline constexpr std::size_t MaxServerMessageBytes = 384 * 1024;
 inline constexpr std::size_t MaxDatagramBytes = 1170;
@@ -42,6 +42,13 @@ struct Identify {
 
 /// Makes the credential lead to the signed-in account, wherever it led before.
 struct LinkCredential {
+    Credential credential;
+};
+
+/// Makes the credential lead to the signed-in account in place of `former`, which must lead there and then leads
+/// nowhere. It moves an account to the token that a newer game shows the server.
+struct ReplaceCredential {
+    Credential former;
     Credential credential;
 };
 
@@ -82,7 +89,7 @@ struct KickMember {
 };
 
 using Call = std::variant<SignIn, SignOut, Identify, LinkCredential, CreateLobby, FindLobbies, CheckPassword, JoinLobby,
-                          LeaveLobby, DestroyLobby, UpdateLobby, KickMember>;
+                          LeaveLobby, DestroyLobby, UpdateLobby, KickMember, ReplaceCredential>;
 
 struct Request {
     std::uint32_t id = 0;

@@ -56,10 +56,14 @@ public:
 private:
     std::optional<std::string> DeviceSecret() const;
     std::optional<Credential> Completed(Credential credential) const;
+    /// The device's token as older games showed this server, when it was another.
+    std::optional<Credential> Former(const Credential& credential) const;
+    void MoveAccount(Credential former, Credential credential, Completion<const LoginInfo&> done);
 
     Session& _session;
     std::filesystem::path _deviceFile;
     std::string _serverName;
+    std::optional<std::string> _formerServerName;
 };
 
 }  // namespace orvale::online

@@ -51,6 +51,10 @@ void Store::SetAccountOf(std::string_view credentialDigest, std::string_view acc
     Run("INSERT OR REPLACE INTO credentials (digest, account) VALUES (?, ?)", {credentialDigest, account});
 }
 
+void Store::RenameCredential(std::string_view formerDigest, std::string_view credentialDigest) {
+    Run("UPDATE OR REPLACE credentials SET digest = ? WHERE digest = ?", {credentialDigest, formerDigest});
+}
+
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<std::string_view> values) {
     const std::scoped_lock lock(_mutex);
     sqlite3_stmt* prepared = nullptr;

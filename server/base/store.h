@@ -27,6 +27,8 @@ public:
 
     std::optional<std::string> AccountOf(std::string_view credentialDigest);
     void SetAccountOf(std::string_view credentialDigest, std::string_view account);
+    /// Whatever the first digest led to, the second now does, and the first leads nowhere.
+    void RenameCredential(std::string_view formerDigest, std::string_view credentialDigest);
 
 private:
     /// Gives the first column of the first row, if there is one.

@@ -35,4 +35,13 @@ Result Accounts::Link(const Credential& credential, const ProductUserId& user, c
     return Result::Success;
 }
 
+Result Accounts::Replace(const Credential& former, const Credential& credential, const ProductUserId& user) {
+    if (!IsVerifiable(credential) || Identify(former).user != user) return Result::InvalidCredentials;
+    if (const auto present = Identify(credential); present.user.IsValid() && present.user != user) {
+        return Result::DuplicateNotAllowed;
+    }
+    _store.RenameCredential(DigestOf(former.token), DigestOf(credential.token));
+    return Result::Success;
+}
+
 }  // namespace orvale::server

@@ -23,6 +23,10 @@ public:
     Answer IdentifyOrCreate(const protocol::Credential& credential, const Origin& origin, Time now);
     protocol::Result Link(const protocol::Credential& credential, const protocol::ProductUserId& user,
                           const Origin& origin, Time now);
+    /// `InvalidCredentials` unless the former credential leads to the user, and `DuplicateNotAllowed` when the new one
+    /// leads to somebody else.
+    protocol::Result Replace(const protocol::Credential& former, const protocol::Credential& credential,
+                             const protocol::ProductUserId& user);
 
 private:
     Store& _store;

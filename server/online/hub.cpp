@@ -117,6 +117,7 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
             return answer.result;
         },
         [&](const LinkCredential& c) { return _accounts.Link(c.credential, user, origin, now); },
+        [&](const ReplaceCredential& c) { return _accounts.Replace(c.former, c.credential, user); },
         [&](const CreateLobby& c) { return _lobbies.Create(user, c.settings); },
         [&](const FindLobbies& c) {
             if (!_lookups.TrySpend(caller, now)) return Result::TooManyRequests;

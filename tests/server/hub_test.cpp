@@ -73,6 +73,21 @@ protected:
     const Attributes locked{{"ROOM_CODE", "123456"}, {"HAS_PASSWORD", "1"}, {"PASSWORD", "0042"}};
 };
 
+TEST_F(HubTest, OnlyItsOwnAccountReplacesACredentialWhichThenLeadsNowhere) {
+    const auto former = NewAccount();
+    const auto caller = Connect();
+    const auto user = Ask(caller, former).user;
+    const Credential renewed{.token = RandomHex(32)};
+    EXPECT_EQ(Do(caller, ReplaceCredential{{.token = RandomHex(32)}, renewed}), Result::InvalidCredentials);
+    EXPECT_EQ(Do(caller, ReplaceCredential{former.credential, renewed}), Result::Success);
+    const auto other = NewAccount();
+    Ask(Connect(), other);
+    EXPECT_EQ(Do(caller, ReplaceCredential{renewed, other.credential}), Result::DuplicateNotAllowed);
+
+    EXPECT_EQ(Do(Connect(), SignIn{former.credential}), Result::InvalidUser);
+    EXPECT_EQ(Ask(Connect(), SignIn{renewed}).user, user);
+}
+
 TEST_F(HubTest, ALobbyIsHiddenUntilItsFirstAttributesAreWritten) {
     const auto id = Ask(host, CreateLobby{}).lobby->lobbyId;
     Do(host, UpdateLobby{id, {.memberAttributes = {{"READY", "1"}}}});

@@ -42,6 +42,8 @@ public:
     bool HasCallsInFlight() const { return !_deferred.empty() || (!_pending.empty() && !_resuming); }
 
     void SignIn(const Credential& credential, bool createAccount, Answered answered);
+    /// The credential to sign in with when resuming, once the account has moved to it.
+    void Adopt(const Credential& credential) { _credential = credential; }
     void SignOut();
     void Call(protocol::Call call, Answered answered);
     void CallAsUser(protocol::Call call, Answered answered);

@@ -1,6 +1,8 @@
 #include <fstream>
+#include <thread>
 
 #include "engine/online/service.h"
+#include "protocol/digest.h"
 #include "server/server.h"
 #include "tests/engine/online/online_test.h"
 
@@ -106,6 +108,57 @@ TEST_F(OnlineAccounts, TheDeviceSecretIsPrivateAndNeverLeavesTheDevice) {
         std::ifstream stream(kept.path());
         EXPECT_EQ(std::string(std::istreambuf_iterator(stream), {}).find(token.credential.token), std::string::npos);
     }
+}
+
+/// Ticks a client of its own until its call has completed.
+void Settle(Client& client, const bool& done) {
+    for (int tick = 0; tick < 10'000 && !done; ++tick) {
+        client.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done);
+}
+
+std::pair<Result, LoginInfo> LogIn(Client& client) {
+    std::pair<Result, LoginInfo> answer{Result::UnexpectedError, {}};
+    bool done = false;
+    client.Accounts().Login({}, [&](Result result, const LoginInfo& info) { answer = {result, info}, done = true; });
+    Settle(client, done);
+    return answer;
+}
+
+ProductUserId Create(Client& client, const ContinuanceToken& token) {
+    ProductUserId user;
+    bool done = false;
+    client.Accounts().CreateUser(token, [&](Result, const ProductUserId& created) { user = created, done = true; });
+    Settle(client, done);
+    return user;
+}
+
+/// Two servers on one host, told apart by their ports alone, as two with certificates from an authority are.
+TEST_F(OnlineAccounts, EachServerOnAHostIsShownATokenOfItsOwnAndAnOlderAccountMovesToIt) {
+    const auto device = dataFolder.Path() / "device";
+    const server::Server first({.dataDir = dataFolder.Path() / "first"});
+    const server::Server second({.dataDir = dataFolder.Path() / "second"});
+    Client atFirst({first.Address(), device}), atSecond({second.Address(), device});
+    bool made = false;
+    atFirst.Accounts().CreateDeviceId([&](Result) { made = true; });
+    Settle(atFirst, made);
+    const auto shownFirst = LogIn(atFirst).second.continuanceToken.value().credential.token;
+    EXPECT_NE(LogIn(atSecond).second.continuanceToken.value().credential.token, shownFirst);
+
+    std::string secret;
+    std::ifstream(device) >> secret;
+    const ContinuanceToken older{{.token = protocol::DigestOf(secret + "127.0.0.1")}};
+    const auto user = Create(atSecond, older);
+    atSecond.Accounts().Logout();
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        const auto [result, info] = LogIn(atSecond);
+        EXPECT_EQ(result, Result::Success);
+        EXPECT_EQ(info.userId, user);
+        atSecond.Accounts().Logout();
+    }
+    EXPECT_NE(Create(atSecond, older), user);
 }
 
 TEST_F(OnlineAccounts, WithoutAServerSigningInFails) {
