@@ -109,13 +109,17 @@ struct Reply {
 enum class LobbyChange : std::uint8_t { Lobby, MemberAttributes, MemberStatus };
 BOOST_DESCRIBE_ENUM(LobbyChange, Lobby, MemberAttributes, MemberStatus)
 
-/// One change to the recipient's lobby.
+/// One change to the recipient's lobby. A change of a member's attributes carries only what that member now has, so
+/// that one member's writes cost the others no more than their own size.
 struct LobbyNotice {
     std::string lobbyId;
     LobbyChange change = LobbyChange::Lobby;
     ProductUserId member;
     LobbyMemberStatus status = LobbyMemberStatus::Joined;
-    std::optional<LobbyDetails> lobby;  ///< As it stands after the change; none when the recipient is out of it.
+    /// As it stands after the change; none when the recipient is out of it, and for `MemberAttributes`.
+    std::optional<LobbyDetails> lobby;
+    /// Of `MemberAttributes`: all of the member's attributes as they now stand.
+    Attributes memberAttributes;
 };
 
 enum class PeerMessageKind : std::uint8_t { Reliable, Unreliable, Accepted, Closed };

@@ -92,7 +92,8 @@ void Hub::Answer(Session& session, const Request& request, Time now) {
     }
     if (const auto* lobby = _lobbies.LobbyOf(session.user)) reply.lobby = *lobby;
     session.outlet->Send(EncodeServerMessage(std::move(reply)), false);
-    SpreadNotices();
+    // What a request makes the server send to the others is charged to its sender, so that it cannot amplify.
+    session.receivedBytes.Spend(now, static_cast<double>(SpreadNotices()));
 }
 
 Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) {
@@ -181,14 +182,18 @@ bool Hub::Relay(const Session& sender, PeerMessage message) {
     return true;
 }
 
-void Hub::SpreadNotices() {
+std::size_t Hub::SpreadNotices() {
+    std::size_t bytes = 0;
     for (auto& [recipient, notice] : _lobbies.TakeNotices()) {
         if (const auto present = _present.find(recipient); present != _present.end()) {
-            present->second->outlet->Send(EncodeServerMessage(std::move(notice)), false);
+            auto message = EncodeServerMessage(std::move(notice));
+            bytes += message.size();
+            present->second->outlet->Send(std::move(message), false);
         } else if (const auto absent = _absent.find(recipient); absent != _absent.end()) {
             absent->second.wasKicked = !notice.lobby && notice.status == LobbyMemberStatus::Kicked;
         }
     }
+    return bytes;
 }
 
 void Hub::Expel(Session& session, Time now) {

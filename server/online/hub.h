@@ -71,7 +71,8 @@ private:
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session, Time now);
     bool Relay(const Session& sender, protocol::PeerMessage message);
-    void SpreadNotices();
+    /// Gives the bytes sent.
+    std::size_t SpreadNotices();
     void Expel(Session& session, Time now);
     void Forget(Session& session, Time now);
 

@@ -197,9 +197,13 @@ void Lobbies::Close(Lobby& lobby) {
 }
 
 void Lobbies::Announce(const Lobby& lobby, LobbyChange change, const User& member, LobbyMemberStatus status) {
-    for (const auto& recipient : lobby.details.members) {
-        _notices.push_back({recipient.id, {lobby.details.lobbyId, change, member, status, lobby.details}});
+    LobbyNotice notice{lobby.details.lobbyId, change, member, status};
+    if (change == LobbyChange::MemberAttributes) {
+        notice.memberAttributes = lobby.details.FindMember(member)->attributes;
+    } else {
+        notice.lobby = lobby.details;
     }
+    for (const auto& recipient : lobby.details.members) _notices.push_back({recipient.id, notice});
 }
 
 void Lobbies::Dismiss(const Lobby& lobby, const User& member, LobbyMemberStatus why) {

@@ -12,10 +12,14 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 
 struct Recorder final : Outlet {
-    void Send(Bytes message, bool) override { messages.push_back(DecodeServerMessage(message).value()); }
+    void Send(Bytes message, bool) override {
+        bytes += message.size();
+        messages.push_back(DecodeServerMessage(message).value());
+    }
     void Close() override { isClosed = true; }
 
     std::vector<ServerMessage> messages;
+    std::size_t bytes = 0;
     bool isClosed = false;
 };
 
@@ -267,6 +271,31 @@ TEST_F(HubTest, WhatALobbyHoldsIsBounded) {
     };
     EXPECT_EQ(accepted(host, &LobbyModification::attributes, 1000), 4);
     EXPECT_EQ(accepted(guest, &LobbyModification::memberAttributes, 1), 32);
+}
+
+TEST_F(HubTest, AMembersWritesCostTheOthersTheirOwnSizeAndTheWriterAllThatTheyCause) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 16});
+    Attributes full;
+    for (const auto* key : {"A", "B", "C", "D"}) full[key] = std::string(MaxValueBytes, 'x');
+    std::vector<Caller> members{host};
+    for (int member = 1; member < 16; ++member) {
+        members.push_back(SignedIn(std::to_string(member)));
+        Do(members.back(), JoinLobby{id});
+    }
+    for (const auto& member : members) Do(member, UpdateLobby{id, {.memberAttributes = full}});
+    for (const auto& member : members) member.outlet->bytes = 0;
+
+    const auto& writer = members.back();
+    const auto write = [&](const std::string& value) {
+        Send(writer, Request{8, UpdateLobby{id, {.memberAttributes = {{"READY", value}}}}});
+    };
+    write("1");
+    for (const auto& member : std::span(members).first(15)) EXPECT_LT(member.outlet->bytes, 2 * MaxAttributeBytes);
+
+    int writes = 1;
+    for (; writes < 100 && !writer.outlet->isClosed; ++writes) write(std::to_string(writes % 2));
+    EXPECT_TRUE(writer.outlet->isClosed);
+    EXPECT_LT(writes, 2 * Limits().receivedBytes.burst / (15 * MaxAttributeBytes));
 }
 
 TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {

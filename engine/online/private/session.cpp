@@ -154,7 +154,11 @@ void Session::Apply(ServerMessage message) {
     if (const auto* reply = std::get_if<Reply>(&message)) {
         Answer(*reply);
     } else if (const auto* notice = std::get_if<LobbyNotice>(&message)) {
-        Cache(notice->lobby);
+        if (notice->change == protocol::LobbyChange::MemberAttributes) {
+            CacheMemberAttributes(*notice);
+        } else {
+            Cache(notice->lobby);
+        }
         _listener.Noticed(*notice);
     } else if (auto* relayed = std::get_if<PeerMessage>(&message)) {
         _listener.Relayed(std::move(*relayed));
@@ -173,6 +177,14 @@ void Session::Answer(const Reply& reply) {
 
 void Session::Cache(std::optional<LobbyDetails> lobby) {
     _lobby = std::move(lobby);
+    _listener.LobbyCached();
+}
+
+void Session::CacheMemberAttributes(const LobbyNotice& notice) {
+    if (!_lobby || _lobby->lobbyId != notice.lobbyId) return;
+    const auto member = std::ranges::find(_lobby->members, notice.member, &protocol::LobbyMember::id);
+    if (member == _lobby->members.end()) return;
+    member->attributes = notice.memberAttributes;
     _listener.LobbyCached();
 }
 

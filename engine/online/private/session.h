@@ -72,6 +72,7 @@ private:
     void Apply(protocol::ServerMessage message);
     void Answer(const protocol::Reply& reply);
     void Cache(std::optional<LobbyDetails> lobby);
+    void CacheMemberAttributes(const protocol::LobbyNotice& notice);
     void CatchUp(const protocol::Reply& reply);
     void ExpireCalls();
     void Resume();
