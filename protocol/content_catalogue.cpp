@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/digest.h"
+#include "protocol/json_depth.h"
 
 namespace orvale::protocol {
 namespace {
@@ -22,11 +23,8 @@ std::string WriteCatalogue(const std::vector<Bundle>& bundles) {
 
 std::vector<Bundle> ReadCatalogue(std::string_view json) try {
     if (json.size() > MaxCatalogueBytes) throw std::runtime_error("The catalogue is too large");
-    const auto refuseDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > MaxCatalogueDepth) throw std::runtime_error("The catalogue is nested too deeply");
-        return true;
-    };
-    const auto catalogue = nlohmann::json::parse(json, refuseDepth);
+    if (IsNestedDeeperThan(json, MaxCatalogueDepth + 1)) throw std::runtime_error("The catalogue is nested too deeply");
+    const auto catalogue = nlohmann::json::parse(json);
     std::vector<Bundle> bundles;
     for (const auto& entry : catalogue.at("bundles").get_ref<const nlohmann::json::array_t&>()) {
         const auto& size = entry.at("size");

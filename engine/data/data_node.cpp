@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "protocol/json_depth.h"
+
 namespace orvale {
 
 using Json = nlohmann::ordered_json;
@@ -20,14 +22,11 @@ DataError::DataError(std::string_view file, std::string_view problem)
 DataNode DataNode::Parse(std::string_view json, std::string file, DataLinks links) {
     // Copying and reading recurse, so depth is bounded here, once.
     constexpr int DeepestNesting = 128;
-    const auto refuseDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting) throw DataError(file, "nested too deeply");
-        return true;
-    };
+    if (protocol::IsNestedDeeperThan(json, DeepestNesting)) throw DataError(file, "nested too deeply");
 
     DataNode node;
     try {
-        node._document = std::make_shared<Document>(Document{file, Json::parse(json, refuseDepth)});
+        node._document = std::make_shared<Document>(Document{file, Json::parse(json)});
     } catch (const Json::exception& error) {
         throw DataError(file, error.what());
     }
