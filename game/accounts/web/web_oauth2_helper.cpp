@@ -162,7 +162,12 @@ HttpRequest TokenRequest(const OAuth2Config& config, const std::string& code, co
                     {"client_id", config.ClientId}};
     if (!config.CodeVerifier.empty()) form.emplace_back("code_verifier", config.CodeVerifier);
     if (!config.ClientSecret.empty()) form.emplace_back("client_secret", config.ClientSecret);
-    return {.url = config.TokenEndpoint, .method = "POST", .body = EncodeForm(form), .contentType = FormContentType};
+    // Tokens take a few thousand bytes; a longer answer fails the exchange.
+    return {.url = config.TokenEndpoint,
+            .method = "POST",
+            .body = EncodeForm(form),
+            .contentType = FormContentType,
+            .maxBytes = 64 * 1024};
 }
 
 /// Adds to the browser's answer the tokens, or why there are none.

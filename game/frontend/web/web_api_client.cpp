@@ -29,8 +29,11 @@ Task<std::string> WebApiClient::ExchangeAsync(std::string url, std::optional<std
         Logger.Warning("URL is empty");
         co_return "";
     }
-    HttpRequest request{.url = url};
-    if (json) request = {.url = url, .method = "POST", .body = *json, .contentType = "application/json"};
+    HttpRequest request{.url = url, .maxBytes = MaxAnswerBytes};
+    if (json) {
+        request = {
+            .url = url, .method = "POST", .body = *json, .contentType = "application/json", .maxBytes = MaxAnswerBytes};
+    }
     const auto result = co_await SendWithFallbackAsync(request);
 
     const std::string prefix = json ? "" : "GET ";

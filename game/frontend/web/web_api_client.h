@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace orvale {
 /// the log and an empty or false result.
 class WebApiClient final : public Singleton<WebApiClient> {
 public:
+    /// A longer answer is a failure. The answers are a few hundred bytes, a page of maintenances a few thousand.
+    static constexpr std::int64_t MaxAnswerBytes = 256 * 1024;
+
     /// Posts a record whose fields are all texts.
     template <HasFields TResponse, HasFields TRequest>
     Task<std::optional<TResponse>> SendAsync(std::string url, TRequest requestData) {

@@ -93,7 +93,8 @@ TEST_F(WebSignIn, EachFailureSaysWhy) {
     EXPECT_THAT(Redirect({{"error", "<b>{ERROR}"}, {"state", Asked("state")}}), HasSubstr("&#60;b&#62;{ERROR}"));
     Begin();
     Redirect({{"code", "stolen"}, {"state", Asked("state")}});
-    for (const char* answer : {"{}", "{\"id_token\": secret"}) {
+    for (const std::string& answer :
+         {std::string("{}"), std::string("{\"id_token\": secret"), tokens + std::string(65'536, ' ')}) {
         tokens = answer;
         Begin();
         Redirect({{"code", "granted"}, {"state", Asked("state")}});
@@ -109,9 +110,10 @@ TEST_F(WebSignIn, EachFailureSaysWhy) {
                                    "Google OAuth2 failed: Token exchange failed: invalid_grant",
                                    "Failed to get Google ID token from OAuth2 response",
                                    "Google OAuth2 failed: Token exchange error: the answer is not a JSON record",
+                                   "Google OAuth2 failed: Token exchange error: The answer is larger than expected",
                                    "Google OAuth2 failed: Authentication timed out", HasSubstr("is in use."),
                                    "Google WebClientId is not configured in SO_OAuthConfig.googleInfo"));
-    EXPECT_EQ(UrlOpener::Instance().Opened().size(), 5);
+    EXPECT_EQ(UrlOpener::Instance().Opened().size(), 6);
 }
 
 TEST_F(WebSignIn, ASecondFlowSilencesTheFirst) {

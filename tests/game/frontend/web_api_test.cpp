@@ -17,12 +17,13 @@ namespace {
 using testing::ElementsAre;
 using Outcome = HttpResponse::Outcome;
 
-/// Gives every request the same answer.
+/// Gives every request the same answer, or cuts it off where the real client would.
 struct CannedHttp : HttpClient {
     std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
         requests.push_back(request);
         const auto transfer = std::make_shared<HttpTransfer>(request);
-        transfer->Finish(answer);
+        const bool isTooLong = std::ssize(answer.text) > request.maxBytes;
+        transfer->Finish(isTooLong ? HttpResponse{.error = "The answer is larger than expected"} : answer);
         return transfer;
     }
 
@@ -98,6 +99,7 @@ TEST_F(WebApiTest, OnlyAWholeAndAffirmativeAnswerMakesADeveloper) {
         {{Outcome::ProtocolError, 500, R"({"isDev": true})", "SSL terminator down"}, false},
         {{Outcome::ConnectionError, 0, "", "timed out"}, false},
         {{Outcome::ConnectionError, 0, "", "cert VERIFY failed"}, true},
+        {{Outcome::Success, 200, R"({"isDev": true})" + std::string(WebApiClient::MaxAnswerBytes, ' ')}, false},
     };
     for (const auto& [answer, isDev] : cases) {
         http->answer = answer;
