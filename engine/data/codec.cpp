@@ -1,5 +1,7 @@
 #include "engine/data/codec.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace orvale {
