@@ -2,11 +2,17 @@
 
 #include <numeric>
 
-#include <fmt/format.h>
-
+#include "engine/system/culture.h"
 #include "engine/time/time.h"
 
 namespace orvale {
+namespace {
+
+std::string TwoDecimals(float value) {
+    return Culture::Current().Format(value, {.leastDecimals = 2, .mostDecimals = 2});
+}
+
+}  // namespace
 
 void ViewFps::OnUpdate() {
     const float frameTime = Time::UnscaledDeltaTime();
@@ -19,8 +25,8 @@ void ViewFps::OnUpdate() {
 
     _frameTimes.Enqueue(frameTime);
     const float meanFrameTime = std::accumulate(_frameTimes.begin(), _frameTimes.end(), 0.f) / _frameTimes.Count();
-    _currentFps = fmt::format("{:.2f}", _timeCount / _frames);
-    _averageFps = fmt::format("{:.2f}", 1 / meanFrameTime);
+    _currentFps = TwoDecimals(_timeCount / _frames);
+    _averageFps = TwoDecimals(1 / meanFrameTime);
 
     _timeCount = 0;
     _frames = 0;

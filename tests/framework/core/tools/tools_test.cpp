@@ -1,3 +1,4 @@
+#include "engine/system/device.h"
 #include "engine/time/time.h"
 #include "framework/core/diagnostics/view_fps.h"
 #include "framework/core/tools/dynamic_namespace_loader.h"
@@ -72,6 +73,10 @@ TEST_F(ToolsTest, OnlyTheCurrentFrameRateFollowsTheTimeScale) {
     Step(20, 0.02f);
     EXPECT_EQ(meter->CurrentFps(), "25.00");
     EXPECT_EQ(meter->AverageFps(), "50.00");
+
+    Device::Instance().language = "fr-FR";
+    Step(10, 0.02f);
+    EXPECT_EQ(meter->AverageFps(), "50,00");
 }
 
 }  // namespace
