@@ -42,6 +42,7 @@ Task<> PreStartWarningElementAnimation::PlaySound(CancellationToken token) {
         const auto playing = co_await audio->PlayAsync(AudioKind::Bgm, AudioLoadType::Key, sound.accessKey);
         if (token.IsCancelled()) co_return audio->StopAudio(playing);
         _seList.push_back(playing);
+        co_await NextFrame(token);
     }
 }
 
