@@ -35,7 +35,7 @@ Task<> DownloadController::DownloadAsync() {
 
 Task<bool> DownloadController::FetchAsync() {
     const AddressableManager::OnProgress onProgress = [this](float progress) {
-        if (!_isApplicationPaused) ShowProgress(progress);
+        if (!_isApplicationPaused && _slider && _sizeTextController) ShowProgress(progress);
     };
     try {
         co_return co_await AddressableManager::Instance().DownloadDependenciesByLabelAsync(
