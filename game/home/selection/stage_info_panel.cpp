@@ -41,7 +41,7 @@ auto ReadLibrary(const StageListEntry& site, int64_t difficultyLevel, std::vecto
 
 void StageInfoPanel::Setup() {
     _stageInfoCountObject->SetActive(false);
-    _messageObject->SetActive(false);
+    SetActiveSafe(_messageObject, false);
     for (const auto& [inLine, inColumn] : ColumnPunctuation)
         _stageInfoMessageJaTextController->SetReplacement(inLine, inColumn);
     ButtonExFunc::ObservePointerUpAddTo(_menuButton, [this] { OnOpenMenu(); }, this);
@@ -77,7 +77,7 @@ void StageInfoPanel::LayOutDescription() {
 }
 
 Task<> StageInfoPanel::ShowLockedStageMessage() {
-    if (_messageObject->IsActiveSelf()) co_return;
+    if (!_messageObject || !_messageTextController || _messageObject->IsActiveSelf()) co_return;
     _messageTextController->SetText(31008_text);
     _messageObject->SetActive(true);
     co_await Delay(LockedMessageSeconds, DestroyToken());

@@ -25,7 +25,7 @@ public:
     /// To be called after a change of language.
     void LayOutDescription();
 
-    /// Does nothing while the message is already showing.
+    /// Does nothing while the message is already showing, or without one.
     Task<> ShowLockedStageMessage();
 
 private:
