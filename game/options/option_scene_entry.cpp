@@ -49,13 +49,7 @@ Task<> OptionSceneEntry::UpdateEntryAsync() {
 }
 
 Task<> OptionSceneEntry::ReturnToTitle() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::TitleScene);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(OnBackAction): {}", error.what());
-    }
+    co_await _leaving.LeaveAsync(Logger, "OnBackAction", SceneInfo::Kind::TitleScene);
 }
 
 std::string OptionSceneEntry::ConvertToNumericString(std::string uuid) {

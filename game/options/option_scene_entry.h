@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/scenes/scene_entry_base.h"
+#include "game/common/scene_leaving.h"
 #include "game/options/option_controller.h"
 
 namespace orvale {
@@ -20,7 +21,7 @@ private:
     Ref<SceneObject> _sceneLockObject;
     Ref<OptionController> _optionController;
     bool _isInitialize = false;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(OptionSceneEntry, SceneEntryBase, _sceneLockObject, _optionController)
 };

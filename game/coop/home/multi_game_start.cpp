@@ -56,32 +56,31 @@ Task<> MultiStageSelectController::SetStageAttributesAsync() {
 }
 
 Task<> MultiStageSelectController::ChangeNextScene() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
-        const auto lobby = EOSLobbyManager::Instance();
-        const bool isInLobby = lobby && lobby->IsInLobby();
-        if (isInLobby) lobby->SetMemberAttribute(ReadyKey, LobbyConstants::BoolValues::False).Forget();
-        const std::optional<int64_t> groupId = isInLobby && lobby->IsOwner() ? CurrentGroupId() : StartedGroupId();
-        if (!groupId) {
-            _isChangingScene = false;
-            co_return Logger.Warning("Failed to read stage attributes from lobby snapshot");
-        }
+    co_await _leaving.LeaveAsync(Logger, "ChangeNextScene",
+                                 std::bind_front(&MultiStageSelectController::GoToShiftAsync, this));
+}
 
-        const auto shift = std::make_shared<InGameSceneData>();
-        shift->SetData(InGameMode::Multi, *groupId, CoopDifficulty,
-                       _progress.ReportedText(StageProgress::StageId(*groupId, CoopDifficulty)),
-                       MasterManager::Instance().StageListMaster().GetStageByStageId(*groupId, CoopDifficulty));
-        co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiInGameScene, shift);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(ChangeNextScene): {}", error.what());
+Task<> MultiStageSelectController::GoToShiftAsync() {
+    const auto lobby = EOSLobbyManager::Instance();
+    const bool isInLobby = lobby && lobby->IsInLobby();
+    if (isInLobby) lobby->SetMemberAttribute(ReadyKey, LobbyConstants::BoolValues::False).Forget();
+    const std::optional<int64_t> groupId = isInLobby && lobby->IsOwner() ? CurrentGroupId() : StartedGroupId();
+    if (!groupId) {
+        _leaving.Abandon();
+        co_return Logger.Warning("Failed to read stage attributes from lobby snapshot");
     }
+
+    const auto shift = std::make_shared<InGameSceneData>();
+    shift->SetData(InGameMode::Multi, *groupId, CoopDifficulty,
+                   _progress.ReportedText(StageProgress::StageId(*groupId, CoopDifficulty)),
+                   MasterManager::Instance().StageListMaster().GetStageByStageId(*groupId, CoopDifficulty));
+    co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
+    co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiInGameScene, shift);
 }
 
 void MultiStageSelectController::OnFocus(bool hasFocus) {
     const auto lobby = EOSLobbyManager::Instance();
-    if (!hasFocus || _isChangingScene || _isCheckingGameStartedOnFocus || !lobby || !lobby->IsInLobby()) return;
+    if (!hasFocus || _leaving.IsUnderWay() || _isCheckingGameStartedOnFocus || !lobby || !lobby->IsInLobby()) return;
     CheckGameStartedAfterFocusReturn().Forget();
 }
 
@@ -89,7 +88,7 @@ Task<> MultiStageSelectController::CheckGameStartedAfterFocusReturn() {
     _isCheckingGameStartedOnFocus = true;
     for (int attempt = 0; attempt < FocusCheckAttempts; ++attempt) {
         const auto lobby = EOSLobbyManager::Instance();
-        if (_isChangingScene || !lobby || !lobby->IsInLobby()) break;
+        if (_leaving.IsUnderWay() || !lobby || !lobby->IsInLobby()) break;
         lobby->RefreshMembers();
         if (IsLobbyGameStarted()) {
             Logger.Info("フォーカス復帰時に GAME_STARTED を検知、InGameへ遷移");

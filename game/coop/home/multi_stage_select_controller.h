@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/managers/custom_component.h"
+#include "game/common/scene_leaving.h"
 #include "game/coop/lobby_ui/eos_lobby_room_ui_controller.h"
 #include "game/effects/hud/select_arrow_controller.h"
 #include "game/home/selection/preview_monitor.h"
@@ -77,6 +78,7 @@ private:
     /// The game's start, on both sides.
     Task<> SetStageAttributesAsync();
     Task<> ChangeNextScene();
+    Task<> GoToShiftAsync();
     void OnFocus(bool hasFocus) override;
     Task<> CheckGameStartedAfterFocusReturn();
     static bool IsLobbyGameStarted();
@@ -111,7 +113,7 @@ private:
     bool _isDebugReleaseSResidence = false;
     bool _lastIsIgnoreLobbyReady = false;
     bool _isMemberWatchActive = false;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
     bool _isCheckingGameStartedOnFocus = false;
 
     ORVALE_FIELDS(MultiStageSelectController, CustomComponent, _stageToggles, _selectArrowController,

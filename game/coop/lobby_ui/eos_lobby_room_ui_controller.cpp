@@ -180,14 +180,10 @@ void EosLobbyRoomUIController::ShowDissolvedPopup(TextId reason) {
 }
 
 Task<> EosLobbyRoomUIController::NavigateBackAsync() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
+    co_await _leaving.LeaveAsync(Logger, "NavigateBack", []() -> Task<> {
         co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
         co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ModeSelectScene);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(NavigateBack): {}", error.what());
-    }
+    });
 }
 
 }  // namespace orvale

@@ -5,6 +5,7 @@
 
 #include "framework/core/animation/animation_manager.h"
 #include "framework/online/screens/eos_lobby_room_ui_base.h"
+#include "game/common/scene_leaving.h"
 #include "game/coop/lobby_ui/eos_lobby_input_util.h"
 #include "game/coop/lobby_ui/multi_lobby_participate_user_data.h"
 
@@ -70,7 +71,7 @@ private:
     std::optional<LobbyLeftReason> _deferredLeftReason;
     bool _isInitialized = false;
     bool _isStartingGame = false;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(EosLobbyRoomUIController, EOSLobbyRoomUIBase, _maxUserCount, _lobbyInfoCopyButton,
                   _participateUserList, _guestLockObject, _readyButton, _readyCancelButton, _readyObject,

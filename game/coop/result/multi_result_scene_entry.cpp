@@ -77,11 +77,7 @@ void MultiResultSceneEntry::OnMembersUpdatedInResult(const LobbyMembers& members
 }
 
 Task<> MultiResultSceneEntry::GoToModeSelectAsync() {
-    try {
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ModeSelectScene);
-    } catch (const std::exception& error) {
-        Logger.Warning("シーン遷移失敗(OnLobbyLeftInResult): {}", error.what());
-    }
+    co_await _leaving.LeaveAsync(Logger, "OnLobbyLeftInResult", SceneInfo::Kind::ModeSelectScene);
 }
 
 }  // namespace orvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/online/lobby/model/lobby_records.h"
+#include "game/common/scene_leaving.h"
 #include "game/home/result/result_scene_entry.h"
 
 namespace orvale {
@@ -22,6 +23,7 @@ private:
     Task<> GoToModeSelectAsync();
 
     bool _isLobbyLeftHandled = false;
+    SceneLeaving _leaving;
     bool _isWatching = false;
 
     ORVALE_FIELDS(MultiResultSceneEntry, ResultSceneEntry)

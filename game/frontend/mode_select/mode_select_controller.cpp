@@ -18,6 +18,8 @@
 namespace orvale {
 namespace {
 
+constexpr GameLog Logger{"ModeSelectController", "System"};
+
 void Inform(std::string_view message) {
     CustomLogger::Info("System", "ModeSelectController", message);
 }
@@ -89,29 +91,20 @@ void ModeSelectController::UnsubscribeAutoLogin() {
 }
 
 Task<> ModeSelectController::OnSoloMode() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    co_await ChangeSceneAsync(SceneInfo::Kind::HomeScene, "OnSoloMode");
+    co_await _leaving.LeaveAsync(Logger, "OnSoloMode", SceneInfo::Kind::HomeScene);
 }
 
 Task<> ModeSelectController::OnMultiMode() {
-    if (_isChangingScene) co_return;
+    if (_leaving.IsUnderWay()) co_return;
     co_await WaitWhile([this] { return _isChackAutoLogin; }, DestroyToken());
     PopupManager::Instance()->ShowPopup("RoleSelectPopup", "", {.isStretch = true});
 }
 
 Task<> ModeSelectController::OnBack() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
-    co_await ChangeSceneAsync(SceneInfo::Kind::TitleScene, "OnBack");
-}
-
-Task<> ModeSelectController::ChangeSceneAsync(SceneInfo::Kind kind, std::string_view handlerName) {
-    try {
-        co_await SceneManager::Instance().ChangeSceneAsync(kind);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Warn(fmt::format("シーン遷移失敗({}): {}", handlerName, error.what()));
-    }
+    co_await _leaving.LeaveAsync(Logger, "OnBack", []() -> Task<> {
+        co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
+        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::TitleScene);
+    });
 }
 
 }  // namespace orvale

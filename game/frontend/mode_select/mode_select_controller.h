@@ -5,6 +5,7 @@
 #include "framework/core/managers/custom_component.h"
 #include "framework/core/scenes/scene_info.h"
 #include "framework/presentation/controls/button_ex.h"
+#include "game/common/scene_leaving.h"
 
 namespace orvale {
 
@@ -22,7 +23,6 @@ private:
     Task<> OnSoloMode();
     Task<> OnMultiMode();
     Task<> OnBack();
-    Task<> ChangeSceneAsync(SceneInfo::Kind kind, std::string_view handlerName);
 
     Ref<ButtonEx> _soloModeButton;
     Ref<ButtonEx> _multiModeButton;
@@ -30,7 +30,7 @@ private:
     Ref<ButtonEx> _backButton;
     bool _isChackAutoLogin = false;
     std::string _autoLoginProvider;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(ModeSelectController, CustomComponent, _soloModeButton, _multiModeButton, _menuButton, _backButton)
 };

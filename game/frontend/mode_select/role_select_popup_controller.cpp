@@ -58,19 +58,18 @@ Task<bool> RoleSelectPopupController::EnterLobbyAsync(bool isHost) {
 }
 
 Task<> RoleSelectPopupController::GoToMultiHomeAsync(std::string_view handlerName) {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
-        ClosePopup();
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiHomeScene);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗({}): {}", handlerName, error.what());
+    const auto leave = std::bind_front(&RoleSelectPopupController::CloseAndGoToMultiHomeAsync, this);
+    if (!co_await _leaving.LeaveAsync(Logger, std::string(handlerName), leave)) co_return;
 
-        // No screen here shows the room or leaves it, and a player who is in one cannot enter another.
-        if (const auto lobbies = EOSLobbyManager::Instance()) {
-            (lobbies->IsOwner() ? lobbies->DestroyLobby() : lobbies->LeaveLobby()).Forget();
-        }
+    // No screen here shows the room or leaves it, and a player who is in one cannot enter another.
+    if (const auto lobbies = EOSLobbyManager::Instance()) {
+        (lobbies->IsOwner() ? lobbies->DestroyLobby() : lobbies->LeaveLobby()).Forget();
     }
+}
+
+Task<> RoleSelectPopupController::CloseAndGoToMultiHomeAsync() {
+    ClosePopup();
+    co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::MultiHomeScene);
 }
 
 bool RoleSelectPopupController::ShouldRejectJoin(const online::Attributes& lobbyAttributes,

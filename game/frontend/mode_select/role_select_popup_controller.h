@@ -3,6 +3,7 @@
 #include "engine/online/types.h"
 #include "framework/core/popups/base_popup_controller.h"
 #include "framework/presentation/controls/button_ex.h"
+#include "game/common/scene_leaving.h"
 
 namespace orvale {
 
@@ -22,11 +23,12 @@ private:
     /// Gives whether the player has ended up in a lobby.
     static Task<bool> EnterLobbyAsync(bool isHost);
     Task<> GoToMultiHomeAsync(std::string_view handlerName);
+    Task<> CloseAndGoToMultiHomeAsync();
 
     Ref<ButtonEx> _closeButton;
     Ref<ButtonEx> _hostButton;
     Ref<ButtonEx> _guestButton;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(RoleSelectPopupController, BasePopupController, _closeButton, _hostButton, _guestButton)
 };

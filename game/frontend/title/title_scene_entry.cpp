@@ -81,21 +81,16 @@ void TitleSceneEntry::Unlock(bool needsUpdate) {
 }
 
 Task<> TitleSceneEntry::OnPlay() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    if (!co_await AskToDownloadAsync()) {
-        _isChangingScene = false;
-        co_return;
-    }
+    co_await _leaving.LeaveAsync(Logger, "OnPlay", std::bind_front(&TitleSceneEntry::PlayAsync, this));
+}
+
+Task<> TitleSceneEntry::PlayAsync() {
+    if (!co_await AskToDownloadAsync()) co_return _leaving.Abandon();
     const auto data = std::make_shared<PreStartWarningSceneData>();
     data->maxBytes = _maxBytes;
     const bool hasSworn = SaveFile::Instance().GetBool("WrittenOath");
-    try {
-        co_await SceneManager::Instance().ChangeSceneAsync(
-            hasSworn ? SceneInfo::Kind::PreStartWarningScene : SceneInfo::Kind::WrittenOathScene, data);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(OnPlay): {}", error.what());
-    }
+    co_await SceneManager::Instance().ChangeSceneAsync(
+        hasSworn ? SceneInfo::Kind::PreStartWarningScene : SceneInfo::Kind::WrittenOathScene, data);
 }
 
 Task<bool> TitleSceneEntry::AskToDownloadAsync() const {

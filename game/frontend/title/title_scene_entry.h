@@ -5,6 +5,7 @@
 #include "framework/core/animation/animation_manager.h"
 #include "framework/core/scenes/scene_entry_base.h"
 #include "framework/presentation/controls/button_ex.h"
+#include "game/common/scene_leaving.h"
 #include "game/frontend/maintenance/eos_maintenance_controller.h"
 #include "game/frontend/title/version_view_controller.h"
 #include "game/options/option_localization_controller.h"
@@ -20,6 +21,7 @@ class TitleSceneEntry final : public SceneEntryBase {
     void BindButtons();
     void Unlock(bool needsUpdate);
     Task<> OnPlay();
+    Task<> PlayAsync();
     Task<bool> AskToDownloadAsync() const;
 
     Ref<SceneObject> _sceneLockObject;
@@ -35,7 +37,7 @@ class TitleSceneEntry final : public SceneEntryBase {
     /// Still to download; -1 when that could not be measured, which counts as nothing.
     int64_t _maxBytes = 0;
     bool _isInitialize = false;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
     AnimationManager _animationManager;
 
     ORVALE_FIELDS(TitleSceneEntry, SceneEntryBase, _sceneLockObject, _playObject, _playButton, _playTextController,

@@ -44,14 +44,13 @@ Task<> ResultPageBase::PlayFailureSoundAsync() {
 }
 
 Task<> ResultPageBase::LeaveAsync(SceneInfo::Kind scene, HandOver data, std::string_view handler) {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
-        co_await PrepareToLeaveAsync();
-        co_await SceneManager::Instance().ChangeSceneAsync(scene, data);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        GameLog{LogHeader()}.Warning("シーン遷移失敗({}): {}", handler, error.what());
-    }
+    co_await _leaving.LeaveAsync(GameLog{LogHeader()}, std::string(handler),
+                                 std::bind_front(&ResultPageBase::PrepareAndChangeSceneAsync, this, scene, data));
+}
+
+Task<> ResultPageBase::PrepareAndChangeSceneAsync(SceneInfo::Kind scene, HandOver data) {
+    co_await PrepareToLeaveAsync();
+    co_await SceneManager::Instance().ChangeSceneAsync(scene, data);
 }
 
 }  // namespace orvale

@@ -4,6 +4,7 @@
 
 #include "framework/core/animation/animation_manager.h"
 #include "framework/core/scenes/scene_data.h"
+#include "game/common/scene_leaving.h"
 #include "game/home/result/result_letter.h"
 #include "game/home/result/salary/payroll.h"
 
@@ -44,6 +45,8 @@ protected:
     ResultLetter& Letter() const { return *_letter; }
 
 private:
+    Task<> PrepareAndChangeSceneAsync(SceneInfo::Kind scene, HandOver data);
+
     Ref<ResultLetter> _letter;
     Ref<SceneObject> _contentObject;
     Ref<SceneObject> _buttonObject;
@@ -51,7 +54,7 @@ private:
     std::string _animationStateName;
 
     AnimationManager _animationManager;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(ResultPageBase, CustomComponent, _letter, _contentObject, _buttonObject, _returnMenuButton,
                   _animationStateName)

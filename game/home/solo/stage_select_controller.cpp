@@ -111,7 +111,7 @@ void StageSelectController::SelectDifficulty(int64_t level) {
 }
 
 void StageSelectController::OnPlay() {
-    if (_isChangingScene) return;
+    if (_leaving.IsUnderWay()) return;
     const auto rememberAndStart = [this](std::string_view key) {
         return [this, key] {
             SaveFile::Instance().SetBool(key, true);
@@ -133,29 +133,20 @@ void StageSelectController::OnPlay() {
 }
 
 Task<> StageSelectController::ChangeNextScene() {
-    if (std::exchange(_isChangingScene, true)) co_return;
+    if (_leaving.IsUnderWay()) co_return;
     const int64_t groupId = CurrentGroupId();
     const auto shift = std::make_shared<InGameSceneData>();
     shift->SetData(InGameMode::Solo, groupId, _currentDifficultyId,
                    _progress.ReportedText(StageProgress::StageId(groupId, _currentDifficultyId)),
                    MasterManager::Instance().StageListMaster().GetStageByStageId(groupId, _currentDifficultyId));
-    try {
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::InGameScene, shift);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(ChangeNextScene): {}", error.what());
-    }
+    co_await _leaving.LeaveAsync(Logger, "ChangeNextScene", SceneInfo::Kind::InGameScene, shift);
 }
 
 Task<> StageSelectController::OnBack() {
-    if (std::exchange(_isChangingScene, true)) co_return;
-    try {
+    co_await _leaving.LeaveAsync(Logger, "OnBack", []() -> Task<> {
         co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
         co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ModeSelectScene);
-    } catch (const std::exception& error) {
-        _isChangingScene = false;
-        Logger.Warning("シーン遷移失敗(OnBack): {}", error.what());
-    }
+    });
 }
 
 }  // namespace orvale

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/managers/custom_component.h"
+#include "game/common/scene_leaving.h"
 #include "game/effects/hud/select_arrow_controller.h"
 #include "game/home/selection/preview_monitor.h"
 #include "game/home/selection/stage_info_panel.h"
@@ -55,7 +56,7 @@ private:
     StageProgress _progress;
     Ref<StageToggleEntry> _lastStageToggle;
     int64_t _currentDifficultyId = NoSelection;
-    bool _isChangingScene = false;
+    SceneLeaving _leaving;
 
     ORVALE_FIELDS(StageSelectController, CustomComponent, _stageToggles, _selectArrowController, _difficultyToggles,
                   _monitor, _infoPanel, _backButton, _playButton)
