@@ -18,6 +18,8 @@ public:
     void NoteWrongGuess(const Requester& caller, Time now);
 
 private:
+    bool Remembers(const Requester& caller) const;
+
     /// Past `_mostRemembered`, nobody new is remembered and everybody is held back.
     RateLimit _limit;
     std::size_t _mostRemembered;

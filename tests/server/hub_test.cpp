@@ -1,5 +1,7 @@
 #include "server/online/hub.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "protocol/digest.h"
@@ -157,24 +159,39 @@ TEST_F(HubTest, WrongGuessesAreChargedToTheAccountTheOriginAndTheSiteBeforeAnyCo
 }
 
 TEST_F(HubTest, StrangersWhoKeepGuessingNeverLockOutTheGuestWhoKnowsThePassword) {
-    const auto id = Open(host, locked);
-    std::vector<Caller> strangers;
-    for (int origin = 0; origin < 40; ++origin) strangers.push_back(SignedIn("stranger " + std::to_string(origin)));
-
-    const auto start = now;
-    int compared = 0;
-    for (int minute = 1; minute <= 120; ++minute) {
-        for (int second = 0; second < 60; second += 10, now += 10s) {
-            for (const auto& guesser : strangers) compared += Do(guesser, JoinLobby{id, "1"}) == Result::WrongPassword;
+    // 40 strangers guess every 10 s, each from an IPv4 address of its own or from an IPv6 /48 of its own, and after
+    // each wrong guess with a new account, and on IPv6 from a new /64, as those are cheap to multiply.
+    int fresh = 0;
+    const std::function<Caller(int)> kinds[] = {
+        [&](int stranger) { return SignedIn("stranger " + std::to_string(stranger)); },
+        [&](int stranger) {
+            const auto site = "2001:db8:" + std::to_string(stranger);
+            return SignedIn(site + ":" + std::to_string(++fresh), site);
+        },
+    };
+    for (const auto& newGuesser : kinds) {
+        const auto id = Open(host, locked);
+        std::vector<Caller> strangers;
+        for (int stranger = 0; stranger < 40; ++stranger) strangers.push_back(newGuesser(stranger));
+        const auto start = now;
+        int compared = 0;
+        for (int minute = 1; minute <= 150; ++minute) {
+            for (int second = 0; second < 60; second += 10, now += 10s) {
+                for (int stranger = 0; stranger < 40; ++stranger) {
+                    if (Do(strangers[stranger], JoinLobby{id, "1"}) != Result::WrongPassword) continue;
+                    ++compared;
+                    strangers[stranger] = newGuesser(stranger);
+                }
+            }
+            if (minute % 10 == 0) {
+                const auto rightful = SignedIn("guest " + std::to_string(minute));
+                EXPECT_EQ(Do(rightful, JoinLobby{id, "0042"}), Result::Success) << minute;
+                Do(rightful, LeaveLobby{id});
+            }
         }
-        if (minute % 10 == 0) {
-            const auto rightful = SignedIn("guest " + std::to_string(minute));
-            EXPECT_EQ(Do(rightful, JoinLobby{id, "0042"}), Result::Success) << minute;
-            Do(rightful, LeaveLobby{id});
-        }
+        const double perSecond = compared / std::chrono::duration<double>(now - start).count();
+        EXPECT_GT(std::chrono::duration<double>(10'000 / perSecond * 1s), 24h) << perSecond << " guesses a second";
     }
-    const double perSecond = compared / std::chrono::duration<double>(now - start).count();
-    EXPECT_GT(std::chrono::duration<double>(10'000 / perSecond * 1s), 24h) << perSecond << " guesses a second";
 }
 
 TEST_F(HubTest, OneOriginLooksUpAboutOneLobbyASecondWhileAPlayerTypingACodeIsNeverRefused) {
