@@ -39,8 +39,9 @@ struct Limits {
     Rate receivedBytes{.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024};
     std::size_t messageOverhead = 256;
 
-    /// Rows added to the database for one origin.
-    Rate newRecords{.burst = 20, .perSecond = 1.0 / 60};
+    /// Rows added to the database for one origin and one IPv6 /48, whose /64s are cheap to multiply.
+    Allowance newRecords{.perOrigin = {.burst = 20, .perSecond = 1.0 / 60},
+                         .perSite = {.burst = 60, .perSecond = 1.0 / 20}};
     /// Wrong passwords, in whichever lobbies. The budget is checked before the password is.
     Allowance guesses{.perAccount = {.burst = 5, .perSecond = 1.0 / 30},
                       .perOrigin = {.burst = 5, .perSecond = 1.0 / 30},

@@ -30,7 +30,7 @@ Accounts::Answer Accounts::IdentifyOrCreate(const Credential& credential, const 
 
 Result Accounts::Link(const Credential& credential, const ProductUserId& user, const Origin& origin, Time now) {
     if (!IsVerifiable(credential)) return Result::InvalidCredentials;
-    if (!origin.isLocal && !_newRecords.TrySpend(origin.network, now)) return Result::TooManyRequests;
+    if (!_newRecords.TrySpend({.account = {}, .origin = origin}, now)) return Result::TooManyRequests;
     _store.SetAccountOf(DigestOf(credential.token), user.text);
     return Result::Success;
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     Store& _store;
-    RateTable _newRecords;
+    Budget _newRecords;
 };
 
 }  // namespace orvale::server

@@ -98,7 +98,9 @@ WebResponse WebApi::Register(const WebRequest& request, Time now) {
 
     if (!request.origin.isLocal && !_store.IsRegistered(*userId)) {
         const std::scoped_lock lock(_newRecordsMutex);
-        if (!_newRecords.TrySpend(request.origin.network, now)) return Refusal(429, "Too many registrations");
+        if (!_newRecords.TrySpend({.account = {}, .origin = request.origin}, now)) {
+            return Refusal(429, "Too many registrations");
+        }
     }
     _store.Register(*userId);
     return Ok({{"status", "ok"}, {"message", "Registered"}});

@@ -51,7 +51,7 @@ private:
     ContentLibrary& _content;
     const Log _log;
     std::mutex _newRecordsMutex;
-    RateTable _newRecords;
+    Budget _newRecords;
 };
 
 WebResponse Refusal(unsigned status, std::string_view message);

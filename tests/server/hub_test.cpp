@@ -374,6 +374,9 @@ TEST_F(HubTest, FloodsAreRefusedThenClosed) {
 
     for (int account = 0; account < 20; ++account) EXPECT_TRUE(SignedIn("farm").id.IsValid());
     EXPECT_EQ(Do(Connect("farm"), NewAccount()), Result::TooManyRequests);
+    for (int network = 0; network < 60; ++network)
+        EXPECT_TRUE(SignedIn("2001:db8:" + std::to_string(network), "2001:db8").id.IsValid());
+    EXPECT_EQ(Do(Connect("2001:db8:60", "2001:db8"), NewAccount()), Result::TooManyRequests);
 }
 
 TEST_F(HubTest, NothingIsHeldForThoseWhoLoiterOrHaveGone) {
