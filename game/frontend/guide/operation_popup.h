@@ -10,7 +10,6 @@ namespace orvale {
 /// Of a template's two forms it always shows the touch screen's, whose wording suits a mouse as well.
 class OperationPopup final : public BasePopupController {
     void Setup() override;
-    Task<> SetScrollToTopAsync();
 
     Ref<ScrollView> _scrollRect;
     Ref<ButtonEx> _backButton;

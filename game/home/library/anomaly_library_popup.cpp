@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/tasks/wait.h"
-#include "engine/ui/layout_scheduler.h"
+#include "framework/presentation/controls/scroll_to_top.h"
 #include "game/home/library/anomaly_place_data.h"
 
 namespace orvale {
@@ -32,7 +31,7 @@ void AnomalyLibraryPopup::Setup() {
         ShowCount(*_countTextController, data->anomalyCount, data->maxAnomalyCount);
         CreateAnomalyLibrary(*data);
     }
-    SetScrollToTopAsync().Forget();
+    ScrollToTopAsync(_scrollRect, DestroyToken()).Forget();
 }
 
 void AnomalyLibraryPopup::CreateAnomalyLibrary(const AnomalyLibraryPopupReceptionData& data) {
@@ -46,14 +45,6 @@ void AnomalyLibraryPopup::CreateAnomalyLibrary(const AnomalyLibraryPopupReceptio
         tile->SetupAsync(data.groupId, anomalyId).Forget();
         tile->SetEnableAnomaly(std::ranges::count(data.anomalyList, static_cast<int>(anomalyId)) > 0);
     }
-}
-
-Task<> AnomalyLibraryPopup::SetScrollToTopAsync() {
-    co_await DelayFrames(2, DestroyToken());
-    LayoutScheduler::Instance().Flush();
-    _scrollRect->SetVerticalPosition(1);
-    co_await NextFrame(DestroyToken());
-    _scrollRect->SetVerticalPosition(1);
 }
 
 }  // namespace orvale

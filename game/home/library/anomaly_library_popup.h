@@ -36,7 +36,6 @@ private:
     std::string PauseTag() const override { return "AnomalyLibraryPopup"; }
     void Setup() override;
     void CreateAnomalyLibrary(const AnomalyLibraryPopupReceptionData& data);
-    Task<> SetScrollToTopAsync();
 
     Ref<ButtonEx> _closeButton;
     Ref<TextController> _titleTextController;
