@@ -16,9 +16,8 @@ namespace {
 constexpr GameLog Logger{"MultiStageSelect"};
 constexpr auto ReadyKey = EosLobbyRoomUIController::MemberAttrReady;
 
-/// How long the host waits for the lobby to take the stage before it starts anyway, and how often it looks.
+/// How long the host waits for the lobby to take the stage before it starts anyway.
 constexpr float StageAttributesTimeoutSeconds = 3;
-constexpr float StageAttributesPollSeconds = 0.1f;
 
 constexpr int FocusCheckAttempts = 10;
 constexpr float FocusCheckIntervalSeconds = 1;
@@ -48,11 +47,9 @@ Task<> MultiStageSelectController::SetStageAttributesAsync() {
                                 {LobbyAttrStageGroupId, ToText(CurrentGroupId())},
                                 {LobbyAttrStageDifficultyId, ToText(CurrentDifficultyId())},
                             }});
-    for (float elapsed = 0; !write.IsDone(); elapsed += StageAttributesPollSeconds) {
-        if (elapsed >= StageAttributesTimeoutSeconds)
-            co_return Logger.Warning("ステージ属性の反映がタイムアウト（3秒）");
-        co_await Delay(StageAttributesPollSeconds, DestroyToken());
-    }
+    const auto isWritten = [&write] { return write.IsDone(); };
+    if (!isWritten() && !co_await WaitUntil(isWritten, StageAttributesTimeoutSeconds, DestroyToken()))
+        Logger.Warning("ステージ属性の反映がタイムアウト（3秒）");
 }
 
 Task<> MultiStageSelectController::ChangeNextScene() {

@@ -27,8 +27,9 @@ constexpr int StateRequestAttempts = 3;
 constexpr float StateResponseTimeout = 5;
 constexpr float StateRequestRetryDelay = 1;
 constexpr float FocusReturnDelay = 0.5f;
-constexpr int ReentrySyncPolls = 150;
-constexpr int ReentryPeerPolls = 100;
+/// How long a returning player waits for the partner's link, then for any peer, before asking for the state anyway.
+constexpr float ReentrySyncSeconds = 15;
+constexpr float ReentryPeerSeconds = 10;
 
 constexpr int LobbyLeftNoticeId = 35016;
 constexpr int HostGaveUpId = 35016;
@@ -273,20 +274,16 @@ Task<> MultiInGameSceneEntry::SendGameStateRequestWithRetry() {
 }
 
 Task<> MultiInGameSceneEntry::WaitForP2PConnectionAndSyncState() {
-    for (int poll = 0; poll < ReentrySyncPolls && _multAnomalySync; ++poll) {
-        if (_multAnomalySync->IsP2PConnected()) {
-            Logger.Info("再接続: MultiAnomalySyncのP2P接続確立を確認");
-            break;
-        }
-        co_await Delay(StablePollSeconds, DestroyToken());
-    }
+    const auto isSettled = [this] { return !_multAnomalySync || _multAnomalySync->IsP2PConnected(); };
+    if (!isSettled()) co_await WaitUntil(isSettled, ReentrySyncSeconds, DestroyToken());
+    if (_multAnomalySync && _multAnomalySync->IsP2PConnected())
+        Logger.Info("再接続: MultiAnomalySyncのP2P接続確立を確認");
     co_await WaitAndRequestGameState();
 }
 
 Task<> MultiInGameSceneEntry::WaitAndRequestGameState() {
     if (!_multGameSync) co_return;
-    for (int poll = 0; poll < ReentryPeerPolls && !IsAnyPeerConnected(); ++poll)
-        co_await Delay(StablePollSeconds, DestroyToken());
+    if (!IsAnyPeerConnected()) co_await WaitUntil(&IsAnyPeerConnected, ReentryPeerSeconds, DestroyToken());
     if (const auto p2p = EOSP2PManager::Instance(); p2p && !p2p->GetConnectedPeers().empty()) {
         Logger.Info("再接続: P2P接続確立 (接続ピア数: {})", p2p->GetConnectedPeers().size());
     } else {

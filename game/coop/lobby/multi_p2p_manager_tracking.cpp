@@ -30,7 +30,8 @@ void MultiP2PManagerTracking::FollowLobby() {
 }
 
 Task<> MultiP2PManagerTracking::CreateAfterShutdownAsync() {
-    while (_leaving) co_await NextFrame(DestroyToken());
+    const auto isLeaving = [this] { return static_cast<bool>(_leaving); };
+    if (isLeaving()) co_await WaitWhile(isLeaving, DestroyToken());
     if (EOSLobbyManager::Instance()->IsInLobby()) Create();
 }
 

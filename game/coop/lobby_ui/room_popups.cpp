@@ -10,7 +10,8 @@ constexpr float AfterCloseSeconds = 0.1f;
 
 /// Not a member of the popup, which is destroyed before the wait is over.
 Task<> RunOnceClosedAsync(Ref<BasePopupController> popup, std::function<void()> action) {
-    while (popup && !popup->IsAnimationCompleted()) co_await NextFrame();
+    const auto isClosing = [popup] { return popup && !popup->IsAnimationCompleted(); };
+    if (isClosing()) co_await WaitWhile(isClosing);
     co_await Delay(AfterCloseSeconds);
     action();
 }

@@ -15,10 +15,9 @@ constexpr GameLog Logger{"MultiResultContentControllerBase"};
 
 namespace Key = LobbyConstants::Attributes;
 
-/// How often, and for how long, each side looks for the cleared attributes. The counts are kept in single precision,
-/// as the waits are counted in the lobby's other screens.
-constexpr float HostPollSeconds = 0.1f, HostTimeoutSeconds = 3;
-constexpr float GuestPollSeconds = 0.2f, GuestTimeoutSeconds = 5;
+/// How long each side looks for the cleared attributes.
+constexpr float HostTimeoutSeconds = 3;
+constexpr float GuestTimeoutSeconds = 5;
 
 Task<> WriteClearedAttributes(Ref<EOSLobbyManager> lobbies, std::shared_ptr<bool> isCompleted) {
     const online::Result result =
@@ -75,21 +74,23 @@ Task<> MultiResultContentControllerBase::ClearLobbyGameAttributes() {
 Task<> MultiResultContentControllerBase::ClearAsHostAsync() {
     const auto isCompleted = std::make_shared<bool>(false);
     WriteClearedAttributes(EOSLobbyManager::Instance(), isCompleted).Forget();
-    for (float elapsed = 0; !*isCompleted; elapsed += HostPollSeconds) {
-        if (elapsed >= HostTimeoutSeconds) co_return Logger.Warning("ロビー属性クリアがタイムアウト（3秒）");
-        co_await Delay(HostPollSeconds, DestroyToken());
-    }
+    const auto isWritten = [isCompleted] { return *isCompleted; };
+    if (!isWritten() && !co_await WaitUntil(isWritten, HostTimeoutSeconds, DestroyToken()))
+        Logger.Warning("ロビー属性クリアがタイムアウト（3秒）");
 }
 
 Task<> MultiResultContentControllerBase::AwaitClearingAsGuestAsync() {
-    for (float elapsed = 0; elapsed < GuestTimeoutSeconds; elapsed += GuestPollSeconds) {
+    const auto isInLobby = [] {
         const auto lobbies = EOSLobbyManager::Instance();
-        if (!lobbies || !lobbies->IsInLobby()) co_return;
-        if (lobbies->Session().Attribute(Key::GameStarted) != LobbyConstants::BoolValues::True)
-            co_return Logger.Info("ゲスト: ロビー属性クリアを確認");
-        co_await Delay(GuestPollSeconds, DestroyToken());
-    }
-    Logger.Warning("ゲスト: ロビー属性クリア確認がタイムアウト（5秒）");
+        return lobbies && lobbies->IsInLobby();
+    };
+    const auto isSettled = [isInLobby] {
+        return !isInLobby() ||
+               EOSLobbyManager::Instance()->Session().Attribute(Key::GameStarted) != LobbyConstants::BoolValues::True;
+    };
+    if (!isSettled() && !co_await WaitUntil(isSettled, GuestTimeoutSeconds, DestroyToken()))
+        co_return Logger.Warning("ゲスト: ロビー属性クリア確認がタイムアウト（5秒）");
+    if (isInLobby()) Logger.Info("ゲスト: ロビー属性クリアを確認");
 }
 
 }  // namespace orvale

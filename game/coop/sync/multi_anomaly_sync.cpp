@@ -17,7 +17,6 @@
 namespace orvale {
 namespace {
 
-constexpr float PollSeconds = 0.1f;
 constexpr float ConnectionTimeout = 10;
 constexpr float GuestReportedListTimeout = 5;
 constexpr float ReportResultTimeout = 10;
@@ -28,15 +27,6 @@ constexpr float PeerReportMaskSeconds = 1.5f;
 
 constexpr TextId PeerReportSuccessNotice = 35023_text;
 constexpr TextId PeerReportFailureNotice = 35024_text;
-
-/// Tests at once and after every wait, the last one included.
-Task<bool> Poll(std::function<bool()> condition, float timeout) {
-    for (float elapsed = 0; !condition(); elapsed += PollSeconds) {
-        if (elapsed >= timeout) co_return false;
-        co_await Delay(PollSeconds);
-    }
-    co_return true;
-}
 
 size_t CountConnectedPeers() {
     const auto p2p = EOSP2PManager::Instance();
@@ -82,8 +72,8 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
 
     EOSP2PManager::Instance()->ConnectToLobbyMembers(lobby->GetAllMemberIds());
     _log.Info("P2P接続開始: {}人のメンバー", lobby->GetMemberCount());
-    const bool isConnected =
-        co_await Poll([this] { return IsDestroyed() || CountConnectedPeers() > 0; }, ConnectionTimeout);
+    const auto hasPeer = [this] { return IsDestroyed() || CountConnectedPeers() > 0; };
+    const bool isConnected = hasPeer() || co_await WaitUntil(hasPeer, ConnectionTimeout);
     if (IsDestroyed()) co_return;
     if (!isConnected) {
         _isHostSelectionReady = true;
@@ -97,8 +87,8 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
 }
 
 Task<> MultiAnomalySync::WaitGuestReportedListAsync() {
-    const bool hasArrived =
-        co_await Poll([this] { return IsDestroyed() || _guestReportedListReceived; }, GuestReportedListTimeout);
+    const auto isReceived = [this] { return IsDestroyed() || _guestReportedListReceived; };
+    const bool hasArrived = isReceived() || co_await WaitUntil(isReceived, GuestReportedListTimeout);
     if (IsDestroyed()) co_return;
     _isHostSelectionReady = true;
     if (hasArrived) co_return _log.Info("ホスト: ゲスト報告済みリスト受信済み。異常選出を開始");
