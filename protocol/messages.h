@@ -140,8 +140,14 @@ struct PeerMessage {
 /// The account has signed in on another socket. This one is about to close, and must not fight back.
 struct Superseded {};
 
+/// A member of the recipient's lobby lost its socket, and keeps its seat for a while; or it is back in time.
+struct MemberLink {
+    ProductUserId member;
+    bool isUp = false;
+};
+
 using ClientMessage = std::variant<Request, PeerMessage>;
-using ServerMessage = std::variant<Reply, LobbyNotice, PeerMessage, Superseded>;
+using ServerMessage = std::variant<Reply, LobbyNotice, PeerMessage, Superseded, MemberLink>;
 
 Bytes EncodeClientMessage(const ClientMessage& message);
 Bytes EncodeServerMessage(const ServerMessage& message);

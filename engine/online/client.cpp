@@ -13,6 +13,14 @@ public:
     void LobbyCached() override { _client._peers.DropStrangers(); }
     void Noticed(const protocol::LobbyNotice& notice) override { _client._lobbies.Raise(notice); }
     void Relayed(protocol::PeerMessage message) override { _client._peers.Take(std::move(message)); }
+    void MemberLinkChanged(const protocol::MemberLink& link) override {
+        if (link.isUp) return _client._peers.LinkBack(link.member);
+        _client._peers.LinkLost(link.member);
+    }
+    void OwnLinkChanged(bool isUp) override {
+        if (isUp) return _client._peers.LinkBack({});
+        _client._peers.LinkLost({});
+    }
     void Expired() override { _client._accounts.onAuthExpiration.Raise(); }
 
 private:

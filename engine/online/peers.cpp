@@ -97,6 +97,32 @@ void Peers::DropStrangers() {
         if (!IsFellowMember(remote.peer)) Drop(remote, ConnectionClosedReason::ConnectionClosed);
     }
     std::erase_if(_metBefore, [this](const ProductUserId& peer) { return !IsFellowMember(peer); });
+    std::erase_if(_interrupted, [this](const auto& entry) { return !IsFellowMember(entry.first); });
+}
+
+void Peers::LinkLost(const std::optional<ProductUserId>& peer) {
+    for (auto next = _connections.begin(); next != _connections.end();) {
+        const auto& [remote, connection] = *next++;
+        if (peer && remote.peer != *peer) continue;
+        if (connection.accepted) _interrupted[remote.peer].insert(remote.socket);
+        Drop(remote, ConnectionClosedReason::TimedOut);
+    }
+}
+
+void Peers::LinkBack(const std::optional<ProductUserId>& peer) {
+    for (auto next = _interrupted.begin(); next != _interrupted.end();) {
+        auto entry = next++;
+        if (peer && entry->first != *peer) continue;
+        auto sockets = _interrupted.extract(entry);
+        if (!IsFellowMember(sockets.key())) continue;
+        for (auto& socket : sockets.mapped()) {
+            const PeerSocket remote{sockets.key(), std::move(socket)};
+            auto& connection = _connections[remote];
+            connection.accepted = connection.heard = true;
+            connection.established = false;
+            Advance(remote, connection);
+        }
+    }
 }
 
 bool Peers::IsFellowMember(const ProductUserId& peer) const {

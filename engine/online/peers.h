@@ -25,8 +25,9 @@ class Session;
 
 BOOST_DEFINE_ENUM_CLASS(PacketReliability, UnreliableUnordered, ReliableUnordered, ReliableOrdered)
 BOOST_DEFINE_ENUM_CLASS(ConnectionEstablishedType, NewConnection, Reconnection)
-/// `ConnectionClosed`: the two no longer share a lobby.
-BOOST_DEFINE_ENUM_CLASS(ConnectionClosedReason, ClosedByLocalUser, ClosedByPeer, ConnectionClosed)
+/// `ConnectionClosed`: the two no longer share a lobby. `TimedOut`: the peer's link to the server broke, and it may
+/// come back in time, when its connections are established again as a `Reconnection`.
+BOOST_DEFINE_ENUM_CLASS(ConnectionClosedReason, ClosedByLocalUser, ClosedByPeer, ConnectionClosed, TimedOut)
 BOOST_DEFINE_ENUM_CLASS(RelayControl, NoRelays, AllowRelays, ForceRelays)
 BOOST_DEFINE_ENUM_CLASS(NatType, Unknown, Open, Moderate, Strict)
 
@@ -96,6 +97,11 @@ private:
     void Take(protocol::PeerMessage message);
     /// Closes the connections to whoever is no longer in the lobby.
     void DropStrangers();
+    /// The peer's link to the server broke, or without a peer the local one did: its connections close as an
+    /// interrupted connection's do.
+    void LinkLost(const std::optional<ProductUserId>& peer);
+    /// It is back in time, and so are the connections that it had.
+    void LinkBack(const std::optional<ProductUserId>& peer);
 
     bool IsFellowMember(const ProductUserId& peer) const;
     void Advance(const PeerSocket& remote, Connection& connection);
@@ -104,6 +110,8 @@ private:
     Session& _session;
     std::map<PeerSocket, Connection> _connections;
     std::set<ProductUserId> _metBefore;
+    /// The sockets on which each peer whose link broke was connected.
+    std::map<ProductUserId, std::set<std::string>> _interrupted;
     std::map<std::uint8_t, std::deque<Datagram>> _received;
     std::size_t _receivedCount = 0;
     RelayControl _relayControl = RelayControl::ForceRelays;

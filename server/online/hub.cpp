@@ -140,19 +140,25 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
                                     : _accounts.Identify(signIn.credential);
     if (result != Result::Success) return result;
 
+    bool wasAway = false;
     if (session.user != user) {
         SignOut(session, now);
         if (const auto other = _present.find(user); other != _present.end()) {
             other->second->outlet->Send(EncodeServerMessage(Superseded{}), false);
             Expel(*other->second, now);
         }
-        if (const auto absence = _absent.extract(user)) reply.wasKicked = absence.mapped().wasKicked;
+        if (const auto absence = _absent.extract(user)) {
+            reply.wasKicked = absence.mapped().wasKicked;
+            wasAway = true;
+        }
         session.user = user;
         _present[user] = &session;
         session.outlet->SignedIn();
     }
     if (const auto* lobby = _lobbies.LobbyOf(user); lobby && lobby->lobbyId != signIn.lobbyId) {
         _lobbies.Unseat(user, LobbyMemberStatus::Disconnected);
+    } else if (lobby && wasAway) {
+        TellLink(user, true);
     }
     reply.user = user;
     return Result::Success;
@@ -201,8 +207,21 @@ void Hub::Expel(Session& session, Time now) {
     Forget(session, now);
 }
 
+void Hub::TellLink(const User& member, bool isUp) {
+    const auto* lobby = _lobbies.LobbyOf(member);
+    if (!lobby) return;
+    const auto notice = EncodeServerMessage(MemberLink{member, isUp});
+    for (const auto& fellow : lobby->members) {
+        const auto present = _present.find(fellow.id);
+        if (fellow.id != member && present != _present.end()) present->second->outlet->Send(notice, false);
+    }
+}
+
 void Hub::Forget(Session& session, Time now) {
-    if (_lobbies.LobbyOf(session.user)) _absent[session.user] = {now};
+    if (_lobbies.LobbyOf(session.user)) {
+        _absent[session.user] = {now};
+        TellLink(session.user, false);
+    }
     _present.erase(session.user);
     _sessions.erase(SessionId(session.id));
 }

@@ -71,6 +71,8 @@ private:
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session, Time now);
     bool Relay(const Session& sender, protocol::PeerMessage message);
+    /// Tells the member's fellows at once that its socket is gone, or back.
+    void TellLink(const User& member, bool isUp);
     /// Gives the bytes sent.
     std::size_t SpreadNotices();
     void Expel(Session& session, Time now);

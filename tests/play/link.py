@@ -5,7 +5,8 @@
     link.cut(10)
 
 Each way waits `delay` seconds, give or take `jitter`, yet the bytes of one connection keep their order, as on a real
-line. A cut drops every connection at once and refuses new ones until it is over.
+line. A cut drops every connection at once and refuses new ones until it is over; a stall holds every byte either way
+for a while, as a line that goes silent does while its connections stay open.
 """
 import asyncio
 import random
@@ -21,6 +22,7 @@ class Link:
         self.connections = 0
         self._random = random.Random(seed)
         self._cut_until = 0.0
+        self._stalled_until = 0.0
         self._open = set()
         self._carrying = set()
         self._loop = asyncio.new_event_loop()
@@ -35,6 +37,13 @@ class Link:
         """Drops every connection now; those made in the next `seconds` are dropped as they come."""
         self._cut_until = time.monotonic() + seconds
         self._loop.call_soon_threadsafe(self._drop_all)
+
+    def stall(self, seconds):
+        """Holds what either side sends for `seconds`, and then lets it all through in order."""
+        self._loop.call_soon_threadsafe(self._stall, seconds)
+
+    def _stall(self, seconds):
+        self._stalled_until = self._loop.time() + seconds
 
     def is_cut(self):
         return time.monotonic() < self._cut_until
@@ -111,5 +120,6 @@ class Link:
 
     async def _next(self, queue):
         due, data = await queue.get()
-        await asyncio.sleep(max(0.0, due - self._loop.time()))
+        while (wait := max(due, self._stalled_until) - self._loop.time()) > 0:
+            await asyncio.sleep(wait)
         return data

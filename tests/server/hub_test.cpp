@@ -353,7 +353,8 @@ TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {
         hub.Receive(rogue.session, bytes, now);
         hub.Receive(rogue.session, datagram(1), now);
         EXPECT_TRUE(rogue.outlet->isClosed);
-        EXPECT_THAT(host.Take(), IsEmpty());
+        // The host hears that the rogue's socket has gone, and nothing that it sent.
+        EXPECT_THAT(host.Take(), testing::ElementsAre(testing::VariantWith<MemberLink>(testing::_)));
     }
 
     const auto early = Connect();
@@ -377,6 +378,34 @@ TEST_F(HubTest, FloodsAreRefusedThenClosed) {
     for (int network = 0; network < 60; ++network)
         EXPECT_TRUE(SignedIn("2001:db8:" + std::to_string(network), "2001:db8").id.IsValid());
     EXPECT_EQ(Do(Connect("2001:db8:60", "2001:db8"), NewAccount()), Result::TooManyRequests);
+}
+
+TEST_F(HubTest, FellowMembersHearAtOnceThatAMembersSocketIsGoneAndThatItIsBack) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}});
+    const auto account = NewAccount();
+    auto member = Connect();
+    member.id = Ask(member, account).user;
+    Do(member, JoinLobby{id});
+    host.Take();
+    const auto link = [&] {
+        const auto messages = host.Take();
+        EXPECT_EQ(messages.size(), 1);
+        const auto told = std::get<MemberLink>(messages.at(0));
+        EXPECT_EQ(told.member, member.id);
+        return told.isUp;
+    };
+
+    hub.Lose(member.session, now);
+    EXPECT_FALSE(link());
+    Ask(Connect(), SignIn{account.credential, false, id});
+    EXPECT_TRUE(link());
+
+    // Back in no lobby, as a game started afresh is, it gives the seat up.
+    Ask(Connect(), SignIn{account.credential});
+    const auto told = host.Take();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(std::get<MemberLink>(told[0]).isUp);
+    EXPECT_EQ(std::get<LobbyNotice>(told[1]).status, LobbyMemberStatus::Disconnected);
 }
 
 TEST_F(HubTest, NothingIsHeldForThoseWhoLoiterOrHaveGone) {

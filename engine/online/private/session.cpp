@@ -33,6 +33,7 @@ bool IsFarewell(const ServerMessage& message) {
     if (const auto* relayed = std::get_if<PeerMessage>(&message)) {
         return relayed->kind == protocol::PeerMessageKind::Closed;
     }
+    if (const auto* link = std::get_if<protocol::MemberLink>(&message)) return !link->isUp;
     const auto* notice = std::get_if<LobbyNotice>(&message);
     return notice && notice->change == protocol::LobbyChange::MemberStatus &&
            notice->status != LobbyMemberStatus::Joined;
@@ -162,6 +163,8 @@ void Session::Apply(ServerMessage message) {
         _listener.Noticed(*notice);
     } else if (auto* relayed = std::get_if<PeerMessage>(&message)) {
         _listener.Relayed(std::move(*relayed));
+    } else if (const auto* link = std::get_if<protocol::MemberLink>(&message)) {
+        _listener.MemberLinkChanged(*link);
     } else {
         Defer([this] { _listener.Expired(); });
         End("the account signed in elsewhere");
@@ -225,6 +228,7 @@ void Session::Resumed(const Reply& reply) {
     if (verbosity >= Verbosity::Info) Log::Info("Online: reconnected");
     _resuming = false;
     CatchUp(reply);
+    _listener.OwnLinkChanged(true);
 }
 
 void Session::Break(std::string_view why) {
@@ -233,7 +237,10 @@ void Session::Break(std::string_view why) {
     DropLink();
     if (!_user.IsValid()) return;
 
-    if (!_resuming) Defer([this] { _listener.Expired(); });
+    if (!_resuming) {
+        Defer([this] { _listener.Expired(); });
+        _listener.OwnLinkChanged(false);
+    }
     _pause = _resuming ? std::min(2 * _pause, LongestPause) : ShortestPause;
     _nextAttempt = _now + _pause;
     _resuming = true;

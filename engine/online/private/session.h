@@ -30,6 +30,9 @@ public:
         virtual void LobbyCached() = 0;
         virtual void Noticed(const protocol::LobbyNotice& notice) = 0;
         virtual void Relayed(protocol::PeerMessage message) = 0;
+        virtual void MemberLinkChanged(const protocol::MemberLink& link) = 0;
+        /// The link to the server broke, or is back with the account known again.
+        virtual void OwnLinkChanged(bool isUp) = 0;
         virtual void Expired() = 0;
     };
 

@@ -49,6 +49,25 @@ TEST_F(OnlinePeers, DatagramsAreHeldUntilThePeerIsAccepted) {
     EXPECT_EQ(guest.peers.Receive(3).value().from, (PeerSocket{host.id, "GAME"}));
 }
 
+TEST_F(OnlinePeers, ABrokenLinkClosesBothSidesAtOnceAndItsReturnEstablishesThemAgain) {
+    Connect();
+    server.Cut(guest.client);
+    Step(2);
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("TimedOut"));
+    EXPECT_THAT(guest.TakeEvents(), testing::Contains("TimedOut"));
+
+    server.Restore(guest.client);
+    EXPECT_TRUE(RunUntil([&] { return !host.events.empty() && !guest.events.empty(); }));
+    Step();
+    EXPECT_THAT(host.TakeEvents(), ElementsAre("Reconnection"));
+    EXPECT_THAT(guest.TakeEvents(), ElementsAre("Reconnection"));
+    Send(guest, host, {7});
+    Send(host, guest, {8});
+    Step(2);
+    EXPECT_THAT(Drain(host), ElementsAre(Bytes{7}));
+    EXPECT_THAT(Drain(guest), ElementsAre(Bytes{8}));
+}
+
 TEST_F(OnlinePeers, WhatCannotBeSentIsRefused) {
     Connect();
     const Player stranger(server, server.AddClient());
