@@ -3,6 +3,8 @@
 // busy machine far better than a time.
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -32,9 +34,40 @@ double SecondsToDraw(Renderer& renderer) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Switches components off for as long as it lives; nothing of the game runs meanwhile.
+class Hidden {
+public:
+    explicit Hidden(std::vector<Ref<Component>> components) : _components(std::move(components)) {
+        std::erase_if(_components, [](const Ref<Component>& component) { return !component->IsEnabled(); });
+        for (const Ref<Component>& component : _components) component->SetEnabled(false);
+    }
+    Hidden(const Hidden&) = delete;
+    Hidden& operator=(const Hidden&) = delete;
+    ~Hidden() {
+        for (const Ref<Component>& component : _components) component->SetEnabled(true);
+    }
+
+private:
+    std::vector<Ref<Component>> _components;
+};
+
+/// What is drawn over the cameras' pictures: the canvases of the HUD, the home's screen, the cover and the popups.
+std::vector<Ref<Component>> Overlay() {
+    std::vector<Ref<Component>> overlay;
+    for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
+        if (drawable->Space() == DrawSpace::Overlay) overlay.push_back(drawable);
+    }
+    return overlay;
+}
+
+template <class T>
+std::vector<Ref<Component>> All() {
+    const std::vector<Ref<T>> found = FindComponents<T>();
+    return {found.begin(), found.end()};
+}
+
 /// The yardstick, set up in the game's own world far from anything of the game's. While it is drawn, the game's
-/// cameras and overlay are switched off; nothing of the game runs in between, and all is switched back before the
-/// next frame.
+/// cameras and overlay are switched off, and switched back before the next frame.
 class PlainPass {
 public:
     PlainPass() {
@@ -48,19 +81,10 @@ public:
     }
 
     double SecondsToDraw(Renderer& renderer) {
-        std::vector<Ref<Component>> hidden;
-        for (const Ref<Camera>& camera : FindComponents<Camera>()) hidden.push_back(camera);
-        for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
-            if (drawable->Space() == DrawSpace::Overlay) hidden.push_back(drawable);
-        }
-        std::erase_if(hidden, [](const Ref<Component>& component) { return !component->IsEnabled(); });
-        for (const Ref<Component>& component : hidden) component->SetEnabled(false);
+        const Hidden cameras(All<Camera>()), overlay(Overlay());
         _stage->SetActive(true);
-
         const double seconds = orvale::SecondsToDraw(renderer);
-
         _stage->SetActive(false);
-        for (const Ref<Component>& component : hidden) component->SetEnabled(true);
         return seconds;
     }
 
@@ -68,25 +92,55 @@ private:
     Ref<SceneObject> _stage;
 };
 
-/// Plays a frame, then draws it and the plain pass. "plain passes" is what the frame costs in them.
-void DrawInTurns(benchmark::State& state, GameRun& run, Renderer& renderer) {
-    PlainPass plain;
-    SecondsToDraw(renderer);
-    plain.SecondsToDraw(renderer);
-
-    double plainSeconds = 0, frameSeconds = 0;
+/// A frame drawn whole, then again, then without its overlay and without its post effects as well, each a draw of
+/// the same frame of play. The first draw after a frame is played also uploads what changed in it, such as a film's
+/// new frame; the others show what its parts cost without that.
+struct FrameParts {
+    double whole = 0, again = 0, withoutOverlay = 0, bare = 0, plain = 0;
+    double pixelsBlended = 0, overlayPixelsBlended = 0;
     int drawCalls = 0;
+
+    void Draw(Renderer& renderer, PlainPass& plainPass) {
+        whole += SecondsToDraw(renderer);
+        drawCalls = renderer.Stats().drawCalls;
+        pixelsBlended = renderer.Stats().pixelsBlended;
+        again += SecondsToDraw(renderer);
+        {
+            const Hidden overlay(Overlay());
+            withoutOverlay += SecondsToDraw(renderer);
+            overlayPixelsBlended = pixelsBlended - renderer.Stats().pixelsBlended;
+            const Hidden post(All<PostProcessVolume>());
+            bare += SecondsToDraw(renderer);
+        }
+        plain += plainPass.SecondsToDraw(renderer);
+    }
+};
+
+/// Plays a frame, then draws it whole, in parts and the plain pass. "plain passes" is what the whole frame costs in
+/// them; `overlay` names the counter of what its overlay adds, "post" is what its post effects add, and "rest" the
+/// remainder, with the uploads of the frame. "screens blended" counts the pixels blended in multiples of the window.
+void DrawInTurns(benchmark::State& state, GameRun& run, Renderer& renderer, const std::string& overlay) {
+    PlainPass plainPass;
+    FrameParts parts;
+    parts.Draw(renderer, plainPass);
+    parts = {};
+
+    double lastWhole = 0;
     for (auto _ : state) {
         run.Step();
-        const double seconds = SecondsToDraw(renderer);
-        drawCalls = renderer.Stats().drawCalls;
-        frameSeconds += seconds;
-        plainSeconds += plain.SecondsToDraw(renderer);
-        state.SetIterationTime(seconds);
+        parts.Draw(renderer, plainPass);
+        state.SetIterationTime(parts.whole - std::exchange(lastWhole, parts.whole));
     }
-    state.counters["plain passes"] = frameSeconds / plainSeconds;
-    state.counters["plain pass ms"] = plainSeconds * 1e3 / static_cast<double>(state.iterations());
-    state.counters["draw calls"] = drawCalls;
+    const double window = WindowSize.x * WindowSize.y;
+    const double overlayCost = parts.again - parts.withoutOverlay, postCost = parts.withoutOverlay - parts.bare;
+    state.counters["plain passes"] = parts.whole / parts.plain;
+    state.counters[overlay] = overlayCost / parts.plain;
+    state.counters["post"] = postCost / parts.plain;
+    state.counters["rest"] = (parts.whole - overlayCost - postCost) / parts.plain;
+    state.counters["plain pass ms"] = parts.plain * 1e3 / static_cast<double>(state.iterations());
+    state.counters["draw calls"] = parts.drawCalls;
+    state.counters["screens blended"] = parts.pixelsBlended / window;
+    state.counters[overlay + " screens blended"] = parts.overlayPixelsBlended / window;
 }
 
 /// The solo home once it has settled.
@@ -95,7 +149,7 @@ void HomeScreen(benchmark::State& state) {
     GameRun run("HomeScene");
     Renderer renderer;
     run.StepFor(10);
-    DrawInTurns(state, run, renderer);
+    DrawInTurns(state, run, renderer, "UI");
 }
 BENCHMARK(HomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -131,7 +185,7 @@ void HeaviestShiftFrame(benchmark::State& state) {
     if (!run.StepUntil(IsFilmPlaying, 10)) return state.SkipWithError("The film did not play.");
     run.StepFor(1);
 
-    DrawInTurns(state, run, renderer);
+    DrawInTurns(state, run, renderer, "HUD");
     state.counters["post effects"] = static_cast<double>(PostProcessVolume::ActiveEffects().size());
     state.counters["films playing"] =
         static_cast<double>(std::ranges::count_if(FindComponents<VideoPlayer>(), &VideoPlayer::IsPlaying));

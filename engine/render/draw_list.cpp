@@ -35,6 +35,18 @@ float Area(Vector2 a, Vector2 b, Vector2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
+/// In fractions of the target, with the corners held inside `view`: exact for upright rectangles.
+float VisibleArea(VertexSpan vertices, const std::vector<uint32_t>& indices, const Rect& view) {
+    const auto seen = [&](uint32_t index) {
+        return glm::clamp(ToFraction(vertices[index].position), view.Min(), view.Max());
+    };
+    float area = 0;
+    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        area += Area(seen(indices[corner]), seen(indices[corner + 1]), seen(indices[corner + 2]));
+    }
+    return area / 2;
+}
+
 /// Judged by the first triangle.
 float TextureDensity(VertexSpan vertices, const std::vector<uint32_t>& indices) {
     const auto &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]];
@@ -71,6 +83,9 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
     batch.indexCount += mesh.indices.size();
     batch.isOpaque &= isOpaque;
     batch.textureDensity = std::max(batch.textureDensity, TextureDensity(added, mesh.indices));
+    const Rect whole{0, 0, 1, 1};
+    const Rect view = clip ? clip->Intersection(whole) : whole;
+    batch.coverage += VisibleArea(added, mesh.indices, view);
     for (const uint32_t index : mesh.indices) _indices.push_back(static_cast<uint32_t>(first) + index);
 }
 

@@ -52,6 +52,10 @@ public:
 
         /// The most of the texture's area that any of the meshes would squeeze into the target's whole area.
         float textureDensity = 0;
+
+        /// The share of the target's area that its triangles cover, where they can be seen; where they overlap, the
+        /// area counts once for each.
+        float coverage = 0;
     };
 
     /// Maps what is added from now on to clip space. A list starts out in screen points.

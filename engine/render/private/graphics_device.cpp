@@ -160,7 +160,9 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
                 batch.textureDensity * shrinking.x * shrinking.y > MipmapDensity);
 
     const bool coversAll = !material && batch.isOpaque && batch.texture->Format() == PixelFormat::Rgbx;
-    SetBlend(coversAll ? Blend::Opaque : shader->blend);
+    const Blend blend = coversAll ? Blend::Opaque : shader->blend;
+    SetBlend(blend);
+    if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * target.area.width * target.area.height;
     SetArea(glScissor, ClippedArea(target.area, batch.clip));
     DrawTriangles(batch);
 }
