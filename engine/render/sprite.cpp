@@ -1,8 +1,57 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/catalogue.h"
 
 namespace orvale {
+namespace {
+
+/// Beyond this many texels, a clear surround counts as no nearer.
+constexpr int FarthestLooked = 64;
+
+/// The first texel and the one past the last of each column or row of slices, along one axis.
+std::array<int, 4> SliceEdges(float start, float length, float low, float high) {
+    return {static_cast<int>(std::floor(start)), static_cast<int>(std::floor(start + low)),
+            static_cast<int>(std::ceil(start + length - high)), static_cast<int>(std::ceil(start + length))};
+}
+
+/// How far a texel lies outside the slice of texels from `edges[slice]` to `edges[slice + 1]`; 0 inside it.
+int Distance(int texel, const std::array<int, 4>& edges, int slice) {
+    return std::max({edges[slice] - texel, texel - (edges[slice + 1] - 1), 0});
+}
+
+/// For `Sprite::clearAround`, from the texture's own pixels, while it still holds them.
+std::array<int, 9> FindClearAround(const Sprite& sprite) {
+    std::array<int, 9> around{};
+    around.fill(-1);
+    const Texture& texture = *sprite.texture;
+    const Texture::Contents& stored = texture.Stored();
+    // A repeating texture takes samples across its edges, and an opaque one has nothing clear.
+    if (texture.repeats || texture.Format() != PixelFormat::Rgba || stored.pixels.empty()) return around;
+
+    const Vector2 corner = sprite.rect.IsEmpty() ? Vector2(0) : sprite.rect.Min();
+    const Vector2 size = sprite.PixelSize();
+    const auto columns = SliceEdges(corner.x, size.x, sprite.border.x, sprite.border.z);
+    const auto rows = SliceEdges(corner.y, size.y, sprite.border.y, sprite.border.w);
+    around.fill(FarthestLooked);
+    const auto showsAll = [&] { return std::ranges::all_of(around, [](int clear) { return clear < 0; }); };
+    for (int y = 0; y < stored.size.y && !showsAll(); ++y) {
+        // Pictures run from the top, slices from the bottom.
+        const uint8_t* row = &stored.pixels[static_cast<size_t>((stored.size.y - 1 - y) * stored.size.x) * 4];
+        for (int x = 0; x < stored.size.x; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            for (int slice = 0; slice < 9; ++slice) {
+                const int distance = std::max(Distance(x, columns, slice % 3), Distance(y, rows, slice / 3));
+                around[slice] = std::min(around[slice], distance - 1);
+            }
+        }
+    }
+    return around;
+}
+
+}  // namespace
 
 Asset<Sprite> Sprite::Of(Asset<Texture> texture) {
     auto sprite = MakeAsset<Sprite>();
@@ -17,7 +66,19 @@ Asset<Sprite> Sprite::Load(const AssetFile& file) {
     auto sprite = MakeAsset<Sprite>(file.Json().As<Sprite>());
     if (!sprite->texture) file.Fail("a sprite needs a texture");
     if (sprite->name.empty()) sprite->name = file.Stem();
+    if (sprite->border != Vector4(0)) sprite->clearAround = FindClearAround(*sprite);
     return sprite;
+}
+
+std::bitset<9> Sprite::ShownSlices(float texelsPerPixel) const {
+    // Shrunk, a texture is drawn from the smaller picture nearest its scale. A texel of that picture stands for a
+    // square of the full one, which a sample blends with its neighbours.
+    if (!(texelsPerPixel < FarthestLooked)) return std::bitset<9>().set();
+    const int level = texelsPerPixel > 1 ? static_cast<int>(std::ceil(std::log2(texelsPerPixel))) : 0;
+    const int reach = 3 << level;
+    std::bitset<9> shown;
+    for (int slice = 0; slice < 9; ++slice) shown[slice] = clearAround[slice] < reach;
+    return shown;
 }
 
 Vector2 Sprite::PixelSize() const {

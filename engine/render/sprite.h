@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -23,6 +25,16 @@ struct Sprite {
     /// The pixels at the left, bottom, right and top that do not stretch when the sprite is drawn sliced.
     Vector4 border{0};
     std::string name;
+
+    /// Of its nine slices, row by row from the bottom left: how many texels beyond each are clear, as the slice
+    /// itself is; -1 where the slice shows something. Found for a sliced sprite loaded from its own file; until
+    /// then, every slice shows.
+    std::array<int, 9> clearAround{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    /// The slices that can show anything when a texel covers up to `texelsPerPixel` of the target's pixels, across
+    /// and along: those with clear texels further round them than any smaller picture that drawing it so takes
+    /// samples from.
+    std::bitset<9> ShownSlices(float texelsPerPixel) const;
 
     static Asset<Sprite> Of(Asset<Texture> texture);
     static Asset<Sprite> Load(const AssetFile& file);

@@ -80,14 +80,16 @@ void AddStroke(Mesh& mesh, Vector2 from, Vector2 to, float width, float feather,
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position = from + turned * vertex.position;
 }
 
-void AddSliced(Mesh& mesh, const Rect& rect, const Rect& inner, const Rect& uv, const Rect& innerUv, Color color) {
+void AddSliced(Mesh& mesh, const Rect& rect, const Rect& inner, const Rect& uv, const Rect& innerUv, Color color,
+               std::bitset<9> shown) {
     const auto slice = [](const Rect& outside, const Rect& inside, int column, int row) {
         const Vector2 cuts[] = {outside.Min(), inside.Min(), inside.Max(), outside.Max()};
         return Rect::Between({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            mesh.AddQuad(slice(rect, inner, column, row), slice(uv, innerUv, column, row), color);
+            if (shown[row * 3 + column])
+                mesh.AddQuad(slice(rect, inner, column, row), slice(uv, innerUv, column, row), color);
         }
     }
 }
