@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -47,6 +48,23 @@ float VisibleArea(VertexSpan vertices, const std::vector<uint32_t>& indices, con
     return area / 2;
 }
 
+/// Whether the mesh is two triangles that make one upright rectangle, holding all of `view`.
+bool CoversAll(VertexSpan vertices, const std::vector<uint32_t>& indices, const Rect& view) {
+    if (vertices.size() != 4 || indices.size() != 6) return false;
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const auto& vertex : vertices) {
+        min = glm::min(min, ToFraction(vertex.position));
+        max = glm::max(max, ToFraction(vertex.position));
+    }
+    for (const auto& vertex : vertices) {
+        const Vector2 at = ToFraction(vertex.position);
+        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return false;
+    }
+    const Rect bounds = Rect::Between(min, max);
+    const float area = VisibleArea(vertices, indices, bounds);
+    return bounds.Intersection(view) == view && std::abs(area - bounds.width * bounds.height) <= 1e-4f * area;
+}
+
 /// Judged by the first triangle.
 float TextureDensity(VertexSpan vertices, const std::vector<uint32_t>& indices) {
     const auto &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]];
@@ -86,6 +104,7 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
     const Rect whole{0, 0, 1, 1};
     const Rect view = clip ? clip->Intersection(whole) : whole;
     batch.coverage += VisibleArea(added, mesh.indices, view);
+    batch.coversTarget |= view == whole && CoversAll(added, mesh.indices, whole);
     for (const uint32_t index : mesh.indices) _indices.push_back(static_cast<uint32_t>(first) + index);
 }
 

@@ -56,6 +56,10 @@ public:
         /// The share of the target's area that its triangles cover, where they can be seen; where they overlap, the
         /// area counts once for each.
         float coverage = 0;
+
+        /// Whether one of its meshes is an upright rectangle over the whole target, so that, drawn opaque, it hides
+        /// everything drawn before it.
+        bool coversTarget = false;
     };
 
     /// Maps what is added from now on to clip space. A list starts out in screen points.

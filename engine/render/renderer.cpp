@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/private/post_chain.h"
@@ -43,11 +44,16 @@ public:
         for (const Ref<Camera>& camera : cameras) {
             if (camera->targetTexture) DrawStack(*camera, DrawTarget::Whole(camera->targetTexture));
         }
-        // Each camera clears the screen, so only the last can be seen.
-        if (hasScreenCamera) DrawStack(*cameras.back(), screen);
-        _list.targetSize = screen.area.Size();
-        DrawOverlay(_list);
-        Flush(screen);
+        _overlay.targetSize = screen.area.Size();
+        DrawOverlay(_overlay);
+        // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.
+        if (hasScreenCamera && device.Hides(_overlay, screen)) {
+            ListUnseen(*cameras.back(), screen);
+        } else if (hasScreenCamera) {
+            DrawStack(*cameras.back(), screen);
+        }
+        device.Draw(_overlay, screen);
+        _overlay.Clear();
 
         _post.EndFrame();
         device.EndFrame();
@@ -74,11 +80,11 @@ private:
         }
 
         DrawTarget current = lastProcessed ? DrawTarget::Whole(_post.Borrow(target.area.Size())) : target;
-        device.Clear(current, base.targetTexture ? base.backgroundColor : base.backgroundColor.WithAlpha(1));
+        std::optional<Color> clear = base.targetTexture ? base.backgroundColor : base.backgroundColor.WithAlpha(1);
         _list.targetSize = target.area.Size();
         for (const Camera* camera : cameras) {
             camera->Draw(_list);
-            Flush(current);
+            Flush(current, std::exchange(clear, std::nullopt));
             if (camera == lastProcessed) {
                 _post.Apply(effects, std::exchange(current, target).texture, target);
                 lastProcessed = nullptr;
@@ -86,13 +92,24 @@ private:
         }
     }
 
-    void Flush(const DrawTarget& target) {
-        device.Draw(_list, target);
+    /// Lists what a stack would draw, as its drawables expect, and uses its textures, but draws none of it.
+    void ListUnseen(const Camera& base, const DrawTarget& target) {
+        _list.targetSize = target.area.Size();
+        for (const Camera* camera : WithStack(base)) {
+            camera->Draw(_list);
+            GraphicsDevice::Use(_list);
+            _list.Clear();
+        }
+    }
+
+    void Flush(const DrawTarget& target, std::optional<Color> clear = std::nullopt) {
+        device.Draw(_list, target, clear);
         _list.Clear();
     }
 
     PostChain _post{device};
     DrawList _list;
+    DrawList _overlay;
 };
 
 Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}

@@ -64,6 +64,10 @@ std::string ReadLine(const std::string& line, Shader& shader, const AssetFile& f
         shader.blend = *blend;
         return "";
     }
+    if (line.starts_with("#pragma keeps opacity")) {
+        shader.keepsOpacity = true;
+        return "";
+    }
     if (line.starts_with("#pragma gathers")) {
         shader.gathers = true;
         return "";

@@ -24,6 +24,10 @@ struct Shader {
     PropertyBlock defaults;
     Blend blend = Blend::Alpha;
 
+    /// Its opacity is its texture's times its colour's, so that an opaque texture in opaque colours hides what it
+    /// covers.
+    bool keepsOpacity = false;
+
     /// Of a post effect: it reads its source at several places, so what comes before it is worth drawing first.
     bool gathers = false;
 

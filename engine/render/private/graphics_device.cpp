@@ -87,14 +87,42 @@ void GraphicsDevice::Clear(const DrawTarget& target, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target) {
-    if (list.Batches().empty()) return;
+void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::optional<Color> clear) {
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    const std::optional<size_t> covering = CoveringBatch(list, target);
+    if (clear && !covering) Clear(target, *clear);
+    const size_t first = covering.value_or(0);
+    // A film shows its frame when its texture is used, whether or not it can be seen.
+    for (size_t hidden = 0; hidden < first; ++hidden) batches[hidden].texture->onUse.Raise();
+    if (batches.empty()) return;
     Bind(target);
     Upload(list);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        // A camera cannot film the screen that shows its own picture.
-        if (batch.texture != target.texture) DrawBatch(batch, target);
+    for (size_t index = first; index < batches.size(); ++index) {
+        if (IsDrawnOn(batches[index], target)) DrawBatch(batches[index], target);
     }
+}
+
+bool GraphicsDevice::Hides(const DrawList& list, const DrawTarget& target) {
+    return CoveringBatch(list, target).has_value();
+}
+
+void GraphicsDevice::Use(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) batch.texture->onUse.Raise();
+}
+
+bool GraphicsDevice::IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target) {
+    // A camera cannot film the screen that shows its own picture.
+    return batch.texture != target.texture;
+}
+
+std::optional<size_t> GraphicsDevice::CoveringBatch(const DrawList& list, const DrawTarget& target) {
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    for (size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        const Shader* shader = batch.coversTarget && IsDrawnOn(batch, target) ? ShaderOf(batch) : nullptr;
+        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) return index;
+    }
+    return std::nullopt;
 }
 
 bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
@@ -142,16 +170,30 @@ void GraphicsDevice::Upload(const DrawList& list) {
     Stream(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices());
 }
 
+const Shader* GraphicsDevice::ShaderOf(const DrawList::Batch& batch) {
+    const Material* material = batch.material.Get();
+    return (material ? material->GetShader() : FindShader("Sprites/Default")).Get();
+}
+
+bool GraphicsDevice::IsOpaqueWhereDrawn(const DrawList::Batch& batch, const Shader& shader) {
+    // Laid over anything with an opacity of exactly 1, a colour comes out the same, blended or not.
+    const bool keepsOpacity = shader.blend == Blend::Alpha && (!batch.material || shader.keepsOpacity);
+    return keepsOpacity && batch.isOpaque && batch.texture->Format() == PixelFormat::Rgbx;
+}
+
+const GlProgram& GraphicsDevice::ProgramOf(const DrawList::Batch& batch, const Shader& shader) {
+    const Material::Keywords none;
+    const Material::Keywords& keywords = batch.material ? batch.material->EnabledKeywords() : none;
+    std::string key = shader.address;
+    for (const std::string& keyword : keywords) key += ' ' + keyword;
+    return ProgramFor(key, [&] { return ShaderSource::ForMaterial(shader, keywords); });
+}
+
 void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target) {
     const Material* material = batch.material.Get();
-    const Shader* shader = (material ? material->GetShader() : FindShader("Sprites/Default")).Get();
+    const Shader* shader = ShaderOf(batch);
     if (!shader) return;
-
-    const Material::Keywords none;
-    const Material::Keywords& keywords = material ? material->EnabledKeywords() : none;
-    std::string key = shader->address;
-    for (const std::string& keyword : keywords) key += ' ' + keyword;
-    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForMaterial(*shader, keywords); });
+    const GlProgram& program = ProgramOf(batch, *shader);
     if (!program.IsValid()) return;
 
     const Vector2 shrinking = Vector2(batch.texture->Stored().size) / target.area.Size();
@@ -159,8 +201,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
     program.Use({&_builtIns, &batch.overrides, material, &shader->defaults}, _textures,
                 batch.textureDensity * shrinking.x * shrinking.y > MipmapDensity);
 
-    const bool coversAll = !material && batch.isOpaque && batch.texture->Format() == PixelFormat::Rgbx;
-    const Blend blend = coversAll ? Blend::Opaque : shader->blend;
+    const Blend blend = !material && IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
     SetBlend(blend);
     if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * target.area.width * target.area.height;
     SetArea(glScissor, ClippedArea(target.area, batch.clip));

@@ -30,7 +30,16 @@ public:
     const Asset<Shader>& FindShader(std::string_view name);
 
     void Clear(const DrawTarget& target, Color color);
-    void Draw(const DrawList& list, const DrawTarget& target);
+
+    /// Clears the target first, if asked to. What an opaque batch over the whole target hides is not drawn, but its
+    /// textures are used as if it were.
+    void Draw(const DrawList& list, const DrawTarget& target, std::optional<Color> clear = std::nullopt);
+
+    /// Whether the list, drawn on the target, hides whatever was drawn there before it.
+    bool Hides(const DrawList& list, const DrawTarget& target);
+
+    /// Tells the textures of a list that is not drawn that they were used, as `Draw` does for what it hides.
+    static void Use(const DrawList& list);
 
     /// Fills the target with `source` as the effects change it. False when they do not compile.
     bool DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties, const Asset<Texture>& source,
@@ -50,7 +59,12 @@ public:
 private:
     void Bind(const DrawTarget& target);
     void Upload(const DrawList& list);
+    static bool IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target);
+    std::optional<size_t> CoveringBatch(const DrawList& list, const DrawTarget& target);
     void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target);
+    const Shader* ShaderOf(const DrawList::Batch& batch);
+    const GlProgram& ProgramOf(const DrawList::Batch& batch, const Shader& shader);
+    static bool IsOpaqueWhereDrawn(const DrawList::Batch& batch, const Shader& shader);
     void DrawTriangles(const DrawList::Batch& batch);
     void SetBuiltIns(const Asset<Texture>& texture, const DrawTarget& target);
     const GlProgram& ProgramFor(const std::string& key, auto&& makeSource);

@@ -119,6 +119,39 @@ TEST_F(RendererTest, BatchesSpritesOfOneTextureAndDropsThoseOutOfView) {
     EXPECT_EQ(screen.Stats().triangles, 1000);
 }
 
+TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsTexturesAreUsed) {
+    WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
+    WriteContent("Assets/Shaders/Test/Made.glsl", "vec4 Shade() { return vec4(vColor.rgb, 1.0); }\n");
+    // The camera's picture lies under the whole overlay.
+    AddSquare(Green, {0, 0, 0});
+    const auto under = AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Red))});
+    int uses = 0;
+    const auto counting = under->paint.texture->onUse.Subscribe([&] { ++uses; });
+    const auto over = AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Blue))});
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+    EXPECT_EQ(screen.Stats().drawCalls, 1);
+    EXPECT_EQ(uses, 1);
+
+    // A shader that says that it keeps its opacity hides too; one that makes its own does not, nor do clear colours.
+    for (const auto& [shader, alpha, drawCalls] :
+         {std::tuple("Test/Kept", 1.f, 1), std::tuple("Test/Made", 1.f, 2), std::tuple("", 0.5f, 2)}) {
+        SCOPED_TRACE(shader);
+        over->paint.material = *shader ? MakeAsset<Material>(Shader::Find(shader)) : nullptr;
+        over->paint.tint = Color::White.WithAlpha(alpha);
+        Seen();
+        EXPECT_EQ(screen.Stats().drawCalls, drawCalls);
+    }
+    EXPECT_TRUE(IsNear(Seen(), {0.5f, 0, 0.5f}));
+
+    // So also among a camera's sprites, where its clear is not needed either.
+    under->SetEnabled(false);
+    over->paint.tint = Color::White;
+    over->space = DrawSpace::Camera;
+    AddSquare(Green, {0, 0, 0})->sortingOrder = -1;
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+    EXPECT_EQ(screen.Stats().drawCalls, 1);
+}
+
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
     AddSquare(Color::White, {-5, 0, 0});
     AddSquare(Color::White, {5, 0, 0});

@@ -1,4 +1,5 @@
 // A film over a room. In thermography the filter cools it, as the room's own filter does the backdrop.
+#pragma keeps opacity
 
 uniform float _FilterAlpha = 0.0;
 uniform float _Brightness = 1.0;
