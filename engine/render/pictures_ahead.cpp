@@ -8,6 +8,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/system/file_system.h"
 #include "engine/tasks/background.h"
+#include "engine/tasks/wait.h"
 
 namespace orvale {
 namespace {
@@ -62,6 +63,8 @@ std::vector<Asset<Texture>> DecodeSideBySide(Catalogue& catalogue, const std::st
 }  // namespace
 
 Task<std::vector<Asset<Texture>>> DecodePicturesNamedIn(std::string document) {
+    // Objects destroyed in this frame, and the renderer's copies of their pictures, go at its end.
+    co_await NextFrame();
     std::vector<Asset<Texture>> pictures;
     Catalogue& catalogue = Catalogue::Instance();
     co_await RunInBackground([&] { pictures = DecodeSideBySide(catalogue, document); });

@@ -21,8 +21,11 @@ TEST_F(PicturesAhead, AreThoseThatADocumentNamesAnywhereAndItsOwnLoadFindsThem) 
         {"name": "Lost", "components": {"SpriteRenderer": {"sprite": "Assets/Missing.png"}}},
         {"name": "Note", "components": {"Label": {"text": "Assets/Room.txt"}}}]})");
 
-    const auto pictures = Await(DecodePicturesNamedIn("Assets/Scene.tableau"));
+    Task<std::vector<Asset<Texture>>> decoding = DecodePicturesNamedIn("Assets/Scene.tableau");
     Catalogue& catalogue = Catalogue::Instance();
+    // Not before what this frame lets go of has gone.
+    EXPECT_TRUE(catalogue.Loaded<Texture>().empty());
+    const auto pictures = Await(std::move(decoding));
     EXPECT_THAT(pictures, testing::UnorderedElementsAre(catalogue.Load<Texture>("Assets/Room.png"),
                                                         catalogue.Load<Texture>("Assets/Lamp.png")));
     // What could not be decoded is the document's own load's to report.
