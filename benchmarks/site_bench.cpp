@@ -149,7 +149,8 @@ void SiteLoad(benchmark::State& state) {
     GameRun run("HomeScene", GameClock::Real);
     Renderer renderer;
     if (const auto problem = FetchSite(run, site)) return state.SkipWithError(problem->c_str());
-    run.StepFor(3);
+    // A player sees the home before the first shift, as the game draws it.
+    PlayUntil(run, renderer, [] { return false; }, 3);
 
     const std::optional<double> first = LoadSite(run, renderer, site);
     if (!first || !GoHome(run, renderer)) return state.SkipWithError("The first shift did not load and end.");
