@@ -33,6 +33,10 @@ void DeclareOptions(CLI::App& app, server::Options& options) {
     app.add_option("--developer", options.developers, "A user id that may use the debug options");
     app.add_option("--content", options.contentDir, "The content to serve, in place of the installed one")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--threads", options.threads, "Threads for the players' connections; one for each core by default")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--connections", options.limits.connections, "The most connections held at once")
+        ->check(CLI::Range(1, 10'000'000));
 }
 
 /// Every player needs a descriptor, and the usual soft limit is about a thousand.
@@ -58,6 +62,7 @@ void ServeUntilStopped(const server::Options& options) {
 
     int received = 0;
     sigwait(&stop, &received);
+    server::LogToStandardError(server.Status());
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ void ServeUntilStopped(const server::Options& options) {
 int main(int argc, char** argv) try {
     server::Options options{.contentDir = InstalledContent(),
                             .tls = true,
-                            .threads = std::clamp(std::thread::hardware_concurrency(), 1U, 4U)};
+                            .threads = std::max(std::thread::hardware_concurrency(), 1U),
+                            .status = server::LogToStandardError};
     CLI::App app("Serves Orvale's web API, content, accounts, lobbies and relay.", "orvale-server");
     DeclareOptions(app, options);
     CLI11_PARSE(app, argc, argv);

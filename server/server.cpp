@@ -40,7 +40,8 @@ struct Server::Parts {
           web(options.dataDir, options.developers, store, content, options.limits, options.log),
           hub(store, options.limits, options.log),
           certificate(CertificateFor(options)),
-          listener({options.host, options.port, certificate, options.threads, options.limits, options.loopbackOrigin},
+          listener({options.host, options.port, certificate, options.threads, options.limits, options.loopbackOrigin,
+                    options.status},
                    web, hub),
           address{options.tls, NameToReach(options.host), listener.Port(), certificate ? certificate->pin : ""} {}
 
@@ -63,6 +64,10 @@ const protocol::ServerAddress& Server::Address() const {
 
 void Server::OpenStore() {
     _parts->store.Open();
+}
+
+std::string Server::Status() const {
+    return _parts->listener.Status();
 }
 
 }  // namespace orvale::server

@@ -33,6 +33,8 @@ struct Options {
     Limits limits;
     /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
     std::function<Origin(const std::string& address)> loopbackOrigin;
+    /// Takes a line on what the server holds and what it could not deliver, once a minute when that has changed.
+    Log status;
     Log log = LogToStandardError;
 };
 
@@ -48,6 +50,8 @@ public:
 
     /// Opens the database now, and throws if it cannot be used.
     void OpenStore();
+    /// What it holds, and what it could not deliver since it started.
+    std::string Status() const;
 
 private:
     struct Parts;

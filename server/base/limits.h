@@ -32,6 +32,8 @@ struct Limits {
     /// With this much unsent, a client's unreliable datagrams are dropped; with the second, the client is.
     std::size_t congestedBytes = 64 * 1024;
     std::size_t unsentBytes = 512 * 1024;
+    /// An unreliable datagram that has waited this long to be written is dropped instead.
+    Duration staleDatagram = std::chrono::milliseconds(100);
 
     /// Beyond this a socket's requests are answered `TooManyRequests`.
     Rate requests{.burst = 200, .perSecond = 20};

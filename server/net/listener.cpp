@@ -42,6 +42,8 @@ std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& cert
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
+    // A connection at rest, as most are between a player's datagrams, then holds no record buffers of its own.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     tls.use_certificate_chain_file(certificate->chainFile);
     tls.use_private_key_file(certificate->keyFile, asio::ssl::context::pem);
     return tls;
@@ -64,7 +66,7 @@ public:
           _doorway(settings.limits),
           _tls(TlsWith(settings.certificate)),
           _loops(1 + std::max(1U, settings.threads)),
-          _services{web, hub, settings.limits, _loops.back().get_executor()},
+          _services{web, hub, settings.limits, _traffic, _loops.back().get_executor()},
           _acceptor(_loops.front(), EndpointOf(settings, _loops.front())),
           _port(_acceptor.local_endpoint().port()) {
         asio::co_spawn(_loops.front(), Accept(), asio::detached);
@@ -80,6 +82,12 @@ public:
     }
 
     std::uint16_t Port() const { return _port; }
+
+    std::string Status() {
+        return fmt::format(
+            "{} connections, {} held in the hub; unreliable datagrams dropped: {} late, {} for congestion",
+            _doorway.OpenCount(), _services.hub.HeldCount(), _traffic.late.load(), _traffic.congested.load());
+    }
 
 private:
     awaitable<void> Accept() {
@@ -124,7 +132,14 @@ private:
             co_await timer.async_wait(use_awaitable);
             _services.hub.Sweep(Clock::now());
             GiveBackAfterFlood();
+            if (++_sweeps % 60 == 0) ReportStatus();
         }
+    }
+
+    void ReportStatus() {
+        auto status = Status();
+        if (status == std::exchange(_lastStatus, status) || !_settings.status) return;
+        _settings.status(status);
     }
 
     /// The allocator keeps what a flood of connections has freed, unless asked to give it back.
@@ -139,6 +154,7 @@ private:
 
     const Settings _settings;
     Doorway _doorway;
+    Traffic _traffic;
     std::optional<asio::ssl::context> _tls;
     std::vector<Loop> _loops;
     Services _services;
@@ -146,6 +162,8 @@ private:
     const std::uint16_t _port;
     std::vector<std::jthread> _running;
     std::size_t _mostOpen = 0;
+    std::uint64_t _sweeps = 0;
+    std::string _lastStatus;
 };
 
 Listener::Listener(const Settings& settings, WebApi& web, Hub& hub)
@@ -155,6 +173,10 @@ Listener::~Listener() = default;
 
 std::uint16_t Listener::Port() const {
     return _threads->Port();
+}
+
+std::string Listener::Status() const {
+    return _threads->Status();
 }
 
 }  // namespace orvale::server

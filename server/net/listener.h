@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/base/limits.h"
+#include "server/base/log.h"
 #include "server/net/certificate.h"
 #include "server/online/hub.h"
 #include "server/web/web_api.h"
@@ -25,12 +26,15 @@ public:
         Limits limits;
         /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
         std::function<Origin(const std::string& address)> loopbackOrigin;
+        /// Takes a line on what the server holds and what it could not deliver, once a minute when that has changed.
+        Log status;
     };
 
     Listener(const Settings& settings, WebApi& web, Hub& hub);
     ~Listener();
 
     std::uint16_t Port() const;
+    std::string Status() const;
 
 private:
     class Threads;

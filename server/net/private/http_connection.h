@@ -9,18 +9,9 @@
 
 #include "server/net/private/asio.h"
 #include "server/net/private/player_socket.h"
-#include "server/web/web_api.h"
+#include "server/net/private/services.h"
 
 namespace orvale::server {
-
-/// What every connection shares.
-struct Services {
-    WebApi& web;
-    Hub& hub;
-    Limits limits;
-    /// Where the web API runs, so that its files and hashing never hold up the relay.
-    asio::any_io_executor webExecutor;
-};
 
 /// Answers one client's requests in turn, until it goes, misbehaves or asks for a WebSocket.
 /// A failure of the socket ends `Serve` with an exception.
@@ -33,8 +24,7 @@ public:
     awaitable<void> Serve() {
         while (auto request = co_await Read()) {
             if (websocket::is_upgrade(*request) && std::string_view(request->target()) == protocol::SocketPath) {
-                const auto player =
-                    std::make_shared<PlayerSocket<Stream>>(std::move(_stream), _ticket, _services.limits);
+                const auto player = std::make_shared<PlayerSocket<Stream>>(std::move(_stream), _ticket, _services);
                 co_return co_await player->Serve(std::move(*request), &_services.hub);
             }
             const WebRequest asked{request->method_string(), request->target(), request->body(), _ticket.origin};

@@ -8,8 +8,8 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/net/doorway.h"
-#include "server/net/private/asio.h"
-#include "server/online/hub.h"
+#include "server/net/private/services.h"
+#include "server/net/send_queue.h"
 
 namespace orvale::server {
 
@@ -18,16 +18,18 @@ namespace orvale::server {
 template <class Stream>
 class PlayerSocket final : public Outlet, public std::enable_shared_from_this<PlayerSocket<Stream>> {
 public:
-    /// The ticket outlives `Serve`.
-    PlayerSocket(Stream stream, Doorway::Ticket& ticket, const Limits& limits)
+    /// The ticket outlives `Serve`, and the services the socket.
+    PlayerSocket(Stream stream, Doorway::Ticket& ticket, Services& services)
         : _socket(std::move(stream)),
           _executor(_socket.get_executor()),
           _lastCall(_executor),
           _ticket(ticket),
-          _limits(limits) {
+          _limits(services.limits),
+          _traffic(services.traffic),
+          _queue(_limits.staleDatagram, _traffic.late) {
         beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout{
-            .handshake_timeout = limits.httpTimeout, .idle_timeout = limits.socketSilence, .keep_alive_pings = true});
+            .handshake_timeout = _limits.httpTimeout, .idle_timeout = _limits.socketSilence, .keep_alive_pings = true});
         _socket.read_message_max(protocol::MaxClientMessageBytes);
         _socket.auto_fragment(false);
         _socket.binary(true);
@@ -52,14 +54,19 @@ public:
     }
 
     void Send(protocol::Bytes message, bool mayDrop) override {
-        if (_overflowed || (mayDrop && _unsent > _limits.congestedBytes)) return;
+        if (_overflowed) return;
+        if (mayDrop && _unsent > _limits.congestedBytes) {
+            ++_traffic.congested;
+            return;
+        }
         if ((_unsent += message.size()) > _limits.unsentBytes) {
             _overflowed = true;
             return Post([this] { Abort(); });
         }
-        Post([this, message = std::move(message)]() mutable {
-            _queue.push_back(std::move(message));
-            if (_queue.size() == 1) WriteNext();
+        Post([this, message = std::move(message), mayDrop, now = Clock::now()]() mutable {
+            const bool isWriting = !_queue.IsEmpty();
+            _queue.Push(std::move(message), mayDrop, now);
+            if (!isWriting) WriteNext();
         });
     }
 
@@ -69,7 +76,7 @@ public:
     void Close() override {
         Post([this] {
             _closing = true;
-            if (_queue.empty()) return Abort();
+            if (_queue.IsEmpty()) return Abort();
             _lastCall.expires_after(std::chrono::seconds(1));
             _lastCall.async_wait([self = this->shared_from_this()](beast::error_code) { self->Abort(); });
         });
@@ -81,17 +88,23 @@ private:
         asio::post(_executor, [self = this->shared_from_this(), step = std::move(step)]() mutable { step(); });
     }
 
+    /// A write is under way for as long as the queue is not empty.
     void WriteNext() {
+        _unsent -= _queue.DropStale(Clock::now());
+        if (_queue.IsEmpty()) {
+            if (_closing) Abort();
+            return;
+        }
         _socket.async_write(
-            asio::buffer(_queue.front()),
+            asio::buffer(_queue.Front()),
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->Written(error); });
     }
 
     void Written(beast::error_code error) {
-        _unsent -= _queue.front().size();
-        _queue.pop_front();
-        if (error || (_closing && _queue.empty())) return Abort();
-        if (!_queue.empty()) WriteNext();
+        _unsent -= _queue.Front().size();
+        _queue.Pop();
+        if (error || (_closing && _queue.IsEmpty())) return Abort();
+        if (!_queue.IsEmpty()) WriteNext();
     }
 
     void Abort() { beast::get_lowest_layer(_socket).close(); }
@@ -101,7 +114,8 @@ private:
     asio::steady_timer _lastCall;
     Doorway::Ticket& _ticket;
     const Limits& _limits;
-    std::deque<protocol::Bytes> _queue;
+    Traffic& _traffic;
+    SendQueue _queue;
     std::atomic<std::size_t> _unsent = 0;
     std::atomic<bool> _overflowed = false;
     bool _closing = false;
