@@ -219,7 +219,9 @@ class DuoScenario(Scenario):
             popups, scene = game.popups(), game.scene()
             if any(key.endswith("DissolvedPopup") or key.endswith("FailurePopup") for key in popups):
                 game.wait(1)
-                game.press("Confirm")
+                confirm = game.button("Confirm")  # the popup may already have gone with its scene
+                if confirm:
+                    game.tap(confirm["x"], confirm["y"])
                 return None
             if popups:
                 return None
