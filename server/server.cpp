@@ -40,9 +40,8 @@ struct Server::Parts {
           web(options.dataDir, options.developers, store, content, options.limits, options.log),
           hub(store, options.limits, options.log),
           certificate(CertificateFor(options)),
-          listener({options.host, options.port, certificate, options.threads, options.limits, options.loopbackOrigin,
-                    options.status},
-                   web, hub),
+          listener({options.host, options.port, certificate, options.threads, options.limits, options.status}, web,
+                   hub),
           address{options.tls, NameToReach(options.host), listener.Port(), certificate ? certificate->pin : ""} {}
 
     Store store;

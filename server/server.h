@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +30,6 @@ struct Options {
     std::vector<std::string> developers;
     unsigned threads = 1;
     Limits limits;
-    /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
-    std::function<Origin(const std::string& address)> loopbackOrigin;
     /// Takes a line on what the server holds and what it could not deliver, once a minute when that has changed.
     Log status;
     Log log = LogToStandardError;

@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "server/net/doorway.h"
+#include "server/net/loopback_origin.h"
 #include "server/net/private/http_connection.h"
 
 namespace orvale::server {
@@ -24,11 +25,13 @@ struct Loop : asio::io_context {
     using io_context::shutdown;
 };
 
-Origin OriginOf(asio::ip::address address, const Listener::Settings& settings) {
+Origin OriginOf(asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
-    if (address.is_loopback() && settings.loopbackOrigin) return settings.loopbackOrigin(address.to_string());
+    if (address.is_loopback()) {
+        if (auto standIn = LoopbackOrigin(address.to_string())) return *std::move(standIn);
+    }
     if (address.is_v4()) return {.network = address.to_string(), .isLocal = address.is_loopback()};
     const auto bytes = address.to_v6().to_bytes();
     const auto prefix = [&](std::size_t size) {
@@ -102,7 +105,7 @@ private:
                 // Most likely out of descriptors, which only time can cure.
                 pause.expires_after(50ms);
                 co_await pause.async_wait(use_awaitable);
-            } else if (auto ticket = _doorway.Admit(OriginOf(remote.address(), _settings), socket.native_handle())) {
+            } else if (auto ticket = _doorway.Admit(OriginOf(remote.address()), socket.native_handle())) {
                 asio::co_spawn(loop, Serve(std::move(socket), std::move(ticket)), asio::detached);
             }
         }

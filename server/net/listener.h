@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +23,6 @@ public:
         std::optional<Certificate> certificate;
         unsigned threads;
         Limits limits;
-        /// For tests alone: where a caller on loopback comes from, in place of the server's own machine.
-        std::function<Origin(const std::string& address)> loopbackOrigin;
         /// Takes a line on what the server holds and what it could not deliver, once a minute when that has changed.
         Log status;
     };

@@ -5,6 +5,7 @@
 #include "protocol/messages.h"
 #include "server/net/doorway.h"
 #include "server/server.h"
+#include "tests/support/loopback_origins.h"
 #include "tests/support/raw_socket.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,7 +140,7 @@ TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPla
     options.limits.connections = 60;
     options.limits.connectionsPerOrigin = 5;
     options.limits.strangerConnections = 20;
-    options.loopbackOrigin = [](const std::string& address) { return Origin{.network = address}; };
+    const LoopbackOrigins origins([](const std::string& address) { return Origin{.network = address}; });
     const Server server(options);
     std::vector<std::unique_ptr<RawPlayer>> players;
     for (int player = 1; player <= 10; ++player) {
