@@ -14,7 +14,8 @@ struct Limits {
 
     std::size_t connections = 16'000;
     std::size_t connectionsPerOrigin = 64;
-    /// Connections whose player has not signed in. Past this, the oldest of them is closed for the newest.
+    /// Connections whose player has not signed in. Past this, the oldest of those from the origin or IPv6 /48 that has
+    /// the most is closed for the newest.
     std::size_t strangerConnections = 2'000;
     /// Until a connection has said something, it costs little; it must then finish its TLS handshake within this.
     Duration handshakeWithin = std::chrono::seconds(5);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "server/base/limits.h"
@@ -12,8 +15,9 @@
 namespace orvale::server {
 
 /// Counts open connections, in all, for each origin, and those of strangers, whose player has not signed in. When
-/// strangers' connections reach their own limit, the oldest of them is cut to make room, so that a flood of them can
-/// neither keep a newcomer out nor take the places of players. Any thread may call.
+/// strangers' connections reach their own limit, the oldest stranger of the crowd with the most strangers is cut to
+/// make room, so that a flood of them can neither keep a newcomer out nor take the places of players. A crowd is an
+/// IPv4 address or an IPv6 /48, since the /64s within one are cheap to multiply. Any thread may call.
 class Doorway {
 public:
     /// Holds one connection's place. It must not outlive the doorway.
@@ -35,6 +39,7 @@ public:
         bool _isStranger = true;
         /// A duplicate of the socket's descriptor while it is a stranger's, by which it can be cut from any thread.
         int _descriptor = -1;
+        std::uint64_t _arrival = 0;
         std::list<Ticket*>::iterator _place;
     };
 
@@ -48,8 +53,27 @@ public:
     std::size_t OpenCount();
 
 private:
-    /// With the lock held.
+    /// Where a crowd stands in the order in which strangers are cut: the largest first, then the longest waiting.
+    struct Standing {
+        std::size_t strangers;
+        std::uint64_t oldestArrival;
+        /// No two arrive at once, so the crowd is never needed to tell two apart.
+        std::string crowd;
+
+        bool operator<(const Standing& other) const {
+            return std::tie(other.strangers, oldestArrival) < std::tie(strangers, other.oldestArrival);
+        }
+    };
+
+    static const std::string& CrowdOf(const Origin& origin) {
+        return origin.site.empty() ? origin.network : origin.site;
+    }
+
+    /// These with the lock held.
+    void Enter(Ticket& stranger);
     void Forget(Ticket& stranger);
+    void Unrank(const std::string& crowd, const std::list<Ticket*>& strangers);
+    void Rank(const std::string& crowd, const std::list<Ticket*>& strangers);
 
     const std::size_t _most;
     const std::size_t _mostPerOrigin;
@@ -57,8 +81,11 @@ private:
     std::mutex _mutex;
     std::size_t _open = 0;
     std::unordered_map<std::string, std::size_t> _openPerOrigin;
-    /// Oldest first.
-    std::list<Ticket*> _strangers;
+    std::size_t _strangerCount = 0;
+    std::uint64_t _arrivals = 0;
+    /// Each crowd's strangers, oldest first.
+    std::unordered_map<std::string, std::list<Ticket*>> _strangersPerCrowd;
+    std::set<Standing> _crowds;
 };
 
 }  // namespace orvale::server

@@ -1,5 +1,7 @@
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "protocol/digest.h"
 #include "protocol/messages.h"
@@ -20,7 +22,10 @@ using testing::StartsWith;
 class RawPlayer {
 public:
     explicit RawPlayer(const Server& server, const char* from = "127.0.0.1")
-        : socket(RawSocket::ConnectTo(server.Address().port, from)) {
+        : RawPlayer(RawSocket::ConnectTo(server.Address().port, from)) {}
+
+    /// Signs in on a connection that is already open.
+    explicit RawPlayer(RawSocket connection) : socket(std::move(connection)) {
         socket.Write(
             fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
                         "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
@@ -146,18 +151,19 @@ TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPla
     for (int player = 1; player <= 10; ++player) {
         players.push_back(std::make_unique<RawPlayer>(server, fmt::format("127.0.1.{}", player).c_str()));
     }
+    // The newcomer connects first, so that the whole flood comes in while it signs in.
+    auto newcomer = RawSocket::ConnectTo(server.Address().port, "127.0.3.1");
     std::vector<RawSocket> flood;
-    for (int origin = 1; origin <= 12; ++origin) {
+    for (int origin = 1; origin <= 6; ++origin) {
         const auto address = fmt::format("127.0.2.{}", origin);
         for (int connection = 0; connection < 5; ++connection) {
             flood.push_back(RawSocket::ConnectTo(server.Address().port, address.c_str()));
         }
     }
-
-    const RawPlayer newcomer(server, "127.0.3.1");
-    EXPECT_TRUE(newcomer.id.IsValid());
-    for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
     EXPECT_EQ(flood.front().ReadToEnd(), "");
+
+    EXPECT_TRUE(RawPlayer(std::move(newcomer)).id.IsValid());
+    for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
 }
 
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
@@ -175,6 +181,27 @@ TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     EXPECT_FALSE(doorway.Admit({"b"}, -1));
     first.reset();
     EXPECT_TRUE(doorway.Admit({"a"}, -1));
+}
+
+TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
+    Doorway doorway({.strangerConnections = 3});
+    std::vector<std::array<int, 2>> ends;
+    std::vector<std::unique_ptr<Doorway::Ticket>> tickets;
+    for (const Origin& origin : {Origin{"a"}, Origin{"s1", "s"}, Origin{"s2", "s"}, Origin{"s3", "s"}}) {
+        auto& pair = ends.emplace_back();
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+        tickets.push_back(doorway.Admit(origin, pair[0]));
+    }
+    const auto isCut = [&](std::size_t connection) {
+        char byte = 0;
+        return recv(ends[connection][1], &byte, 1, MSG_DONTWAIT) == 0;
+    };
+    EXPECT_TRUE(isCut(1));
+    EXPECT_FALSE(isCut(0) || isCut(2) || isCut(3));
+    tickets.clear();
+    for (const auto& pair : ends) {
+        for (const int end : pair) close(end);
+    }
 }
 
 }  // namespace
