@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/media/audio/audio_manager.h"
 
 namespace orvale {
 namespace {
 
 Task<> ChangeScene(SceneInfo::Kind scene, HandOver data) {
     co_await SceneManager::Instance().ChangeSceneAsync(scene, std::move(data));
+}
+
+Task<> StopMusicAndChangeScene(SceneInfo::Kind scene) {
+    co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
+    co_await SceneManager::Instance().ChangeSceneAsync(scene);
 }
 
 }  // namespace
@@ -27,6 +33,10 @@ Task<bool> SceneLeaving::LeaveAsync(GameLog log, std::string where, std::functio
 
 Task<bool> SceneLeaving::LeaveAsync(GameLog log, std::string where, SceneInfo::Kind scene, HandOver data) {
     return LeaveAsync(log, std::move(where), std::bind_front(&ChangeScene, scene, std::move(data)));
+}
+
+Task<bool> SceneLeaving::LeaveInSilenceAsync(GameLog log, std::string where, SceneInfo::Kind scene) {
+    return LeaveAsync(log, std::move(where), std::bind_front(&StopMusicAndChangeScene, scene));
 }
 
 }  // namespace orvale

@@ -24,6 +24,9 @@ public:
 
     Task<bool> LeaveAsync(GameLog log, std::string where, SceneInfo::Kind scene, HandOver data = {});
 
+    /// Stops the music at once, then changes the scene.
+    Task<bool> LeaveInSilenceAsync(GameLog log, std::string where, SceneInfo::Kind scene);
+
 private:
     bool _isUnderWay = false;
 };

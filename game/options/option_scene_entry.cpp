@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/system/guid.h"
 #include "engine/time/time.h"
-#include "framework/core/scenes/scene_manager.h"
 #include "framework/core/scenes/transition.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/presentation/localization/localization_manager.h"

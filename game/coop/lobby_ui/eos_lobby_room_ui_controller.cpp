@@ -8,9 +8,7 @@
 #include "framework/core/objects/scene_object_ex.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/save/save_file.h"
-#include "framework/core/scenes/scene_manager.h"
 #include "framework/core/text/string_ex.h"
-#include "framework/media/audio/audio_manager.h"
 #include "framework/online/lobby/model/lobby_attributes.h"
 #include "game/common/game_log.h"
 #include "game/common/names/cmmon_define.h"
@@ -180,10 +178,7 @@ void EosLobbyRoomUIController::ShowDissolvedPopup(TextId reason) {
 }
 
 Task<> EosLobbyRoomUIController::NavigateBackAsync() {
-    co_await _leaving.LeaveAsync(Logger, "NavigateBack", []() -> Task<> {
-        co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ModeSelectScene);
-    });
+    co_await _leaving.LeaveInSilenceAsync(Logger, "NavigateBack", SceneInfo::Kind::ModeSelectScene);
 }
 
 }  // namespace orvale

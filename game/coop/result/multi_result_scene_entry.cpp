@@ -2,7 +2,6 @@
 
 #include "engine/base/enum_names.h"
 #include "framework/core/popups/popup_manager.h"
-#include "framework/core/scenes/scene_manager.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "game/common/game_log.h"
 #include "game/coop/lobby_ui/room_popups.h"

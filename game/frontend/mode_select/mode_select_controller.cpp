@@ -6,9 +6,7 @@
 #include "engine/tasks/wait.h"
 #include "framework/core/log/custom_logger.h"
 #include "framework/core/popups/popup_manager.h"
-#include "framework/core/scenes/scene_manager.h"
 #include "framework/core/text/value_text.h"
-#include "framework/media/audio/audio_manager.h"
 #include "framework/online/login/eos_login_controller.h"
 #include "framework/presentation/controls/button_ex_func.h"
 #include "game/accounts/memory/auto_login_gate.h"
@@ -101,10 +99,7 @@ Task<> ModeSelectController::OnMultiMode() {
 }
 
 Task<> ModeSelectController::OnBack() {
-    co_await _leaving.LeaveAsync(Logger, "OnBack", []() -> Task<> {
-        co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::TitleScene);
-    });
+    co_await _leaving.LeaveInSilenceAsync(Logger, "OnBack", SceneInfo::Kind::TitleScene);
 }
 
 }  // namespace orvale

@@ -4,7 +4,6 @@
 #include "engine/ui/layout_scheduler.h"
 #include "framework/core/popups/popup_manager.h"
 #include "framework/core/save/save_file.h"
-#include "framework/core/scenes/scene_manager.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/presentation/controls/button_ex_func.h"
 #include "game/common/developer/debug_options_static.h"
@@ -143,10 +142,7 @@ Task<> StageSelectController::ChangeNextScene() {
 }
 
 Task<> StageSelectController::OnBack() {
-    co_await _leaving.LeaveAsync(Logger, "OnBack", []() -> Task<> {
-        co_await AudioManager::Instance()->StopAudioCurrentBgm(0);
-        co_await SceneManager::Instance().ChangeSceneAsync(SceneInfo::Kind::ModeSelectScene);
-    });
+    co_await _leaving.LeaveInSilenceAsync(Logger, "OnBack", SceneInfo::Kind::ModeSelectScene);
 }
 
 }  // namespace orvale
