@@ -57,7 +57,8 @@ Task<> LobbyJoiner::Join(std::string lobbyId, std::string password) {
     if (Fail(co_await CallLobbies(&online::Lobbies::Join, lobbyId, password), lobbyId, password)) co_return;
 
     const auto snapshot = LobbySession::TakeSnapshot(lobbyId, "CopyLobbyDetailsHandle after join");
-    if (!snapshot) co_return _events.RaiseError("Failed to create lobby snapshot");
+    // Only the copy of the joined lobby can fail, when the service no longer lists it.
+    if (!snapshot) co_return _events.RaiseError(EOSResultHelper::GetMessage(online::Result::NotFound));
     _session.EnterLobby(snapshot);
     Logger.Info("Joined lobby: {}", lobbyId);
     _events.OnLobbyJoined.Raise(lobbyId);

@@ -44,7 +44,8 @@ void LobbyNotificationManager::Subscribe() {
 }
 
 void LobbyNotificationManager::Unsubscribe() {
-    if (!std::exchange(_notifications, {}).empty()) Logger.Info("Lobby notifications unsubscribed");
+    _notifications.clear();
+    if (online::LocalClient()) Logger.Info("Lobby notifications unsubscribed");
 }
 
 bool LobbyNotificationManager::RefreshMembers() {
