@@ -109,7 +109,8 @@ private:
     Records _reported;
     Records _candidates;
     std::optional<AnomalyData> _pendingReport;
-    std::string _loggedCandidates;
+    /// None since the last reset, so that the first rebuild is logged even when nothing is under the finger.
+    std::optional<std::string> _loggedCandidates;
     int _previousCount = 0;
     bool _isReceptionClosed = false;
 

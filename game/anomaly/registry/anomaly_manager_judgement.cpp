@@ -76,7 +76,7 @@ void AnomalyManager::UpdateReportingCandidates(Vector2 clickPosition, float radi
 
 void AnomalyManager::ResetReportingCandidates() {
     _candidates.clear();
-    _loggedCandidates.clear();
+    _loggedCandidates.reset();
 }
 
 bool AnomalyManager::IsReportingCandidate(int reportAnomalyId) const {
