@@ -27,8 +27,9 @@ namespace {
 constexpr GameLog Logger{"InGameSceneEntry"};
 
 void LockReporting(bool isLocked) {
-    ClickEventManager::Instance()->SetClickLock("LeftLongClickReport", isLocked,
-                                                ClickEventType::Tap | ClickEventType::Hold);
+    for (const ClickEventType type : {ClickEventType::Tap, ClickEventType::Hold}) {
+        ClickEventManager::Instance()->SetClickLock("LeftLongClickReport", isLocked, type);
+    }
 }
 
 }  // namespace
