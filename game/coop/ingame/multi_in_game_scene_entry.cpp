@@ -22,6 +22,7 @@ constexpr GameLog Logger{"MultiInGameSceneEntry"};
 
 /// Every co-op shift is played at this level, whatever a record says.
 constexpr int64_t CoopLevel = 10;
+constexpr int64_t HighestSoloLevel = 9;
 
 }  // namespace
 
@@ -55,6 +56,10 @@ Task<> MultiInGameSceneEntry::StartEntryAsync() {
         Logger.Error("The shift cannot begin. {}", error.what());
     }
     co_await AbandonSetupAsync();
+}
+
+InGameMode MultiInGameSceneEntry::FallbackMode(int64_t difficultyLevel) const {
+    return difficultyLevel > HighestSoloLevel ? InGameMode::Multi : InGameMode::Solo;
 }
 
 InGameSceneData MultiInGameSceneEntry::TakeHandOver() const {

@@ -46,6 +46,7 @@ private:
     Task<> AwakeEntryAsync() override;
     Task<> StartEntryAsync() override;
     InGameSceneData TakeHandOver() const override;
+    InGameMode FallbackMode(int64_t difficultyLevel) const override;
     std::string_view LogHeader() const override { return "MultiInGameSceneEntry"; }
     void CreateSyncObjects();
     void SubscribeToOnlineEvents();

@@ -39,7 +39,6 @@ constexpr int GameHour = 3'600'000;
 constexpr int ChimedHours = 4;
 constexpr float ChimeInterval = 1.5f;
 constexpr float ReportHoldTime = 1;
-constexpr int64_t HighestSoloLevel = 9;
 constexpr const char* RestingFingerTag = "Click";
 
 /// What the save holds for a stage that has been played to its end.
@@ -111,8 +110,8 @@ InGameSceneData ShiftSceneEntry::TakeHandOver() const {
 
     const StageListMaster& stages = MasterManager::Instance().StageListMaster();
     InGameSceneData shift;
-    shift.SetData(_debugDifficultyLevel > HighestSoloLevel ? InGameMode::Multi : InGameMode::Solo, _debugGroupId,
-                  _debugDifficultyLevel, "", stages.GetStageByStageId(_debugGroupId, _debugDifficultyLevel));
+    shift.SetData(FallbackMode(_debugDifficultyLevel), _debugGroupId, _debugDifficultyLevel, "",
+                  stages.GetStageByStageId(_debugGroupId, _debugDifficultyLevel));
     return shift;
 }
 

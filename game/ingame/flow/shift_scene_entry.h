@@ -54,6 +54,9 @@ protected:
     /// The stage that was chosen, or a developer's own when none was.
     virtual InGameSceneData TakeHandOver() const;
 
+    /// How a developer's own stage is played: alone, unless this is the co-op shift.
+    virtual InGameMode FallbackMode(int64_t /*difficultyLevel*/) const { return InGameMode::Solo; }
+
     /// The class name that the verdict is logged under.
     virtual std::string_view LogHeader() const { return "InGameSceneEntry"; }
 
