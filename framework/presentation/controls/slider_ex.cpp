@@ -41,15 +41,14 @@ void SliderEx::SetThresholdSe(AudioLoadType audioLoadType, std::string accessKey
     _thresholdAudioData = ControlSound(audioLoadType, std::move(accessKey));
 }
 
-void SliderEx::OnPointerDown(const PointerEvent& event) {
-    // The highlight of any control, without the plain slider's jump to the pointer.
-    Control::OnPointerDown(event);  // NOLINT(bugprone-parent-virtual-call)
+// These stand in for the plain slider's handlers: a press neither jumps to the pointer nor tints the knob.
+
+void SliderEx::OnPointerDown(const PointerEvent& /*event*/) {
     StartControlSound(_beginAudioData);
     _onPointerDown.Raise();
 }
 
-void SliderEx::OnPointerUp(const PointerEvent& event) {
-    Control::OnPointerUp(event);
+void SliderEx::OnPointerUp(const PointerEvent& /*event*/) {
     StartControlSound(_endAudioData);
     _onPointerUp.Raise();
 }

@@ -119,6 +119,9 @@ TEST_F(ControlsTest, ASliderReportsWholeNumbersAndSoundsItsSteps) {
     EXPECT_TRUE(Hears("CommonButton"));
 
     Press(Middle);
+    Step();
+    EXPECT_EQ(slider->GetComponent<Image>()->tint.ToHex(), Color(1.35f, 1.35f, 1.35f).ToHex())
+        << "a press neither moves the slider nor tints it as pressed";
     MoveTo(Middle + Vector2(200, 0));
     Release();
     EXPECT_THAT(values, ElementsAre(12, 19, 38, 70));
