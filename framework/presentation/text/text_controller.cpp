@@ -123,7 +123,7 @@ Task<> TextController::PlayWaveInAsync(float interval, float yOffset, Cancellati
     // Six vibrations a second.
     constexpr int Swings = 3;
     const auto punch = [=](CharacterPose& pose, float ratio) { pose.offset.y = yOffset * Punch(ratio, Swings, 1); };
-    return PlayStaggeredAsync(interval, {.seconds = 0.5f}, punch, std::move(token));
+    return PlayStaggeredAsync(interval, {.seconds = 0.5f, .ease = Ease::OutQuad}, punch, std::move(token));
 }
 
 Task<> TextController::PlayColorFlashAsync(Color from, Color to, float interval, float duration,
