@@ -22,12 +22,11 @@ int Distance(int texel, const std::array<int, 4>& edges, int slice) {
     return std::max({edges[slice] - texel, texel - (edges[slice + 1] - 1), 0});
 }
 
-/// For `Sprite::clearAround`, from the texture's own pixels, while it still holds them.
-std::array<int, 9> FindClearAround(const Sprite& sprite) {
+/// For `Sprite::clearAround`, from the pixels of a texture that has them: every slice is shown where it has not.
+std::array<int, 9> FindClearAround(const Sprite& sprite, const Texture::Contents& stored) {
     std::array<int, 9> around{};
     around.fill(-1);
     const Texture& texture = *sprite.texture;
-    const Texture::Contents& stored = texture.Stored();
     // A repeating texture takes samples across its edges, and an opaque one has nothing clear.
     if (texture.repeats || texture.Format() != PixelFormat::Rgba || stored.pixels.empty()) return around;
 
@@ -66,7 +65,10 @@ Asset<Sprite> Sprite::Load(const AssetFile& file) {
     auto sprite = MakeAsset<Sprite>(file.Json().As<Sprite>());
     if (!sprite->texture) file.Fail("a sprite needs a texture");
     if (sprite->name.empty()) sprite->name = file.Stem();
-    if (sprite->border != Vector4(0)) sprite->clearAround = FindClearAround(*sprite);
+    // The renderer may let the texture's pixels go meanwhile, on the main loop.
+    if (sprite->border != Vector4(0))
+        sprite->texture->ReadFixed(
+            [&](const Texture::Contents& stored) { sprite->clearAround = FindClearAround(*sprite, stored); });
     return sprite;
 }
 

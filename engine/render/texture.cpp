@@ -71,6 +71,7 @@ Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {
 }
 
 void Texture::NoteUploaded() {
+    const std::lock_guard lock(_releasing);
     if (_isFixed) _contents.pixels = std::vector<uint8_t>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ public:
     };
     const Contents& Stored() const { return _contents; }
 
+    /// Lets `read` see the pixels of a texture that never changes, from any thread, while the renderer cannot let them
+    /// go; it sees none once they have gone, and none of a texture that changes.
+    template <class Read>
+    void ReadFixed(Read&& read) const {
+        static const Contents none;
+        const std::lock_guard lock(_releasing);
+        read(_isFixed ? _contents : none);
+    }
+
     /// Called by the renderer once it has its copy.
     void NoteUploaded();
 
@@ -76,6 +86,7 @@ private:
     PixelFormat _format;
     bool _isFixed = false;
     Contents _contents;
+    mutable std::mutex _releasing;
 };
 
 /// A texture that a camera draws into or a film plays on.
