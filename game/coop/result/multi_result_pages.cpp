@@ -15,8 +15,11 @@ constexpr GameLog Logger{"MultiResultContentControllerBase"};
 
 namespace Key = LobbyConstants::Attributes;
 
-/// How long each side looks for the cleared attributes.
+/// How often, and for how long, each side looks for the cleared attributes. The time is what the waits add up to,
+/// in single precision: the guest gives up after 26 waits, not 25.
+constexpr float HostPollSeconds = 0.1f;
 constexpr float HostTimeoutSeconds = 3;
+constexpr float GuestPollSeconds = 0.2f;
 constexpr float GuestTimeoutSeconds = 5;
 
 Task<> WriteClearedAttributes(Ref<EOSLobbyManager> lobbies, std::shared_ptr<bool> isCompleted) {
@@ -74,23 +77,21 @@ Task<> MultiResultContentControllerBase::ClearLobbyGameAttributes() {
 Task<> MultiResultContentControllerBase::ClearAsHostAsync() {
     const auto isCompleted = std::make_shared<bool>(false);
     WriteClearedAttributes(EOSLobbyManager::Instance(), isCompleted).Forget();
-    const auto isWritten = [isCompleted] { return *isCompleted; };
-    if (!isWritten() && !co_await WaitUntil(isWritten, HostTimeoutSeconds, DestroyToken()))
-        Logger.Warning("ロビー属性クリアがタイムアウト（3秒）");
+    for (float elapsed = 0; !*isCompleted; elapsed += HostPollSeconds) {
+        if (elapsed >= HostTimeoutSeconds) co_return Logger.Warning("ロビー属性クリアがタイムアウト（3秒）");
+        co_await Delay(HostPollSeconds, DestroyToken());
+    }
 }
 
 Task<> MultiResultContentControllerBase::AwaitClearingAsGuestAsync() {
-    const auto isInLobby = [] {
+    for (float elapsed = 0; elapsed < GuestTimeoutSeconds; elapsed += GuestPollSeconds) {
         const auto lobbies = EOSLobbyManager::Instance();
-        return lobbies && lobbies->IsInLobby();
-    };
-    const auto isSettled = [isInLobby] {
-        return !isInLobby() ||
-               EOSLobbyManager::Instance()->Session().Attribute(Key::GameStarted) != LobbyConstants::BoolValues::True;
-    };
-    if (!isSettled() && !co_await WaitUntil(isSettled, GuestTimeoutSeconds, DestroyToken()))
-        co_return Logger.Warning("ゲスト: ロビー属性クリア確認がタイムアウト（5秒）");
-    if (isInLobby()) Logger.Info("ゲスト: ロビー属性クリアを確認");
+        if (!lobbies || !lobbies->IsInLobby()) co_return;
+        if (lobbies->Session().Attribute(Key::GameStarted) != LobbyConstants::BoolValues::True)
+            co_return Logger.Info("ゲスト: ロビー属性クリアを確認");
+        co_await Delay(GuestPollSeconds, DestroyToken());
+    }
+    Logger.Warning("ゲスト: ロビー属性クリア確認がタイムアウト（5秒）");
 }
 
 }  // namespace orvale

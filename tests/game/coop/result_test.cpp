@@ -265,8 +265,8 @@ TEST_F(MultiResultScene, TheGuestWaitsForTheHostToEndTheGameButNotForLong) {
     JoinTheGameOfThePartner();
     Enter();
     PressButton("ReturnRoom");
-    RunFor(5);
-    EXPECT_TRUE(IsIn("MultiResultScene"));
+    RunFor(5.1f);
+    EXPECT_TRUE(IsIn("MultiResultScene")) << "26 looks, 0.2 s apart";
     ASSERT_TRUE(RunUntil([] { return IsIn("MultiHomeScene"); }));
     EXPECT_EQ(log.Count("ゲスト: ロビー属性クリア確認がタイムアウト（5秒）"), 1);
 
