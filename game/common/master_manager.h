@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/tasks/one_at_a_time.h"
 #include "framework/core/managers/singleton.h"
 #include "game/common/names/ng_word_list_master.h"
 #include "game/common/stages/stage_anomaly_list_master.h"
@@ -22,7 +23,7 @@ public:
     /// Loads once a run, and ends only with every table loaded or by throwing. A caller that finds a load under way
     /// waits for it, and tries for itself if that load fails.
     Task<> LoadMasters();
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return _loading.Running(); }
     bool IsLoaded() const { return _isInitialize; }
 
     /// These are empty until they have loaded.
@@ -38,7 +39,7 @@ private:
     std::shared_ptr<orvale::NgWordListMaster> _ngWordList =
         std::make_shared<orvale::NgWordListMaster>(NgWordListMasterAddress);
     AnomalyLists _anomalyLists;
-    bool _isLoading = false;
+    OneAtATime _loading;
     bool _isInitialize = false;
 };
 

@@ -15,13 +15,10 @@ std::string LocalizationManager::ConvertLanguageName(LanguageType language) {
     return std::string(SupportedNames[std::ranges::find(SupportedTypes, language) - SupportedTypes.begin()]);
 }
 
-Task<> LocalizationManager::SetupAsync(LanguageType type) {
-    if (_master) return {};
-    if (_setup.IsDone()) _setup = LoadAsync(type);
-    return _setup;
-}
+Task<> LocalizationManager::SetupAsync(LanguageType firstLanguage) {
+    const auto turn = co_await _setup.Enter();
+    if (_master) co_return;
 
-Task<> LocalizationManager::LoadAsync(LanguageType firstLanguage) {
     const std::string address = ProjectSettings::Instance().Settings()->localizationMasterAddress;
     if (address.empty())
         CustomLogger::Error("FrameworkError", "LocalizationManager", "翻訳マスタのアドレス設定がありません。");

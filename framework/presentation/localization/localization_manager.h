@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/event.h"
+#include "engine/tasks/one_at_a_time.h"
 #include "engine/tasks/task.h"
 #include "engine/text/font.h"
 #include "framework/core/managers/singleton.h"
@@ -33,9 +34,9 @@ public:
     /// "Unknown" for a language that is not supported.
     static std::string ConvertLanguageName(LanguageType language);
 
-    /// Loads the table and sets the first language; later calls only wait for that. When the load fails, it fails for
-    /// all who wait, and the next call tries again.
-    Task<> SetupAsync(LanguageType type = LanguageType::Ja);
+    /// Loads the table and sets the first language, once a run; a call made while it loads waits for it, and later
+    /// calls return at once. When the load fails, the next caller tries again, one who was waiting as well.
+    Task<> SetupAsync(LanguageType firstLanguage = LanguageType::Ja);
     bool IsLoaded() const { return _master != nullptr; }
 
     /// Raises `OnLanguageChanged` and then `OnFontChanged`, even for the language that is already set.
@@ -64,12 +65,9 @@ public:
     Event<Asset<Font>> OnFontChanged;
 
 private:
-    Task<> LoadAsync(LanguageType firstLanguage);
-
     std::shared_ptr<LocalizationMaster> _master;
 
-    /// The latest attempt.
-    Task<> _setup;
+    OneAtATime _setup;
 };
 
 }  // namespace orvale

@@ -1,7 +1,5 @@
 #include "game/anomaly/tables/in_game_master_manager.h"
 
-#include "engine/base/finally.h"
-#include "engine/tasks/wait.h"
 #include "game/common/master_manager.h"
 
 namespace orvale {
@@ -26,15 +24,13 @@ Asset<StageAnomalyListMaster> AnomalyListOf(int64_t groupId) {
 void InGameMasterManager::Setup(orvale::InGameSceneData inGameSceneData) {
     _sceneData = std::move(inGameSceneData);
     _isInitialize = false;
-    _isLoading = false;
+    _loading.Abandon();
 }
 
 Task<> InGameMasterManager::LoadMasters() {
-    while (_isLoading) co_await NextFrame();
+    const auto turn = co_await _loading.Enter();
     if (_isInitialize) co_return;
 
-    _isLoading = true;
-    const Finally finish([this] { _isLoading = false; });
     const int64_t group = _sceneData.groupId;
     const int64_t level = _sceneData.difficultylevel;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/tasks/one_at_a_time.h"
 #include "framework/core/managers/singleton.h"
 #include "game/anomaly/tables/anomaly_cycle_master.h"
 #include "game/anomaly/tables/anomaly_time_master.h"
@@ -30,7 +31,7 @@ public:
 
     /// Ends only with every table ready, or by throwing. The `MasterManager` must have loaded.
     Task<> LoadMasters();
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const { return _loading.Running(); }
 
     const orvale::InGameSceneData& InGameSceneData() const { return _sceneData; }
 
@@ -61,7 +62,7 @@ public:
 
 private:
     orvale::InGameSceneData _sceneData;
-    bool _isLoading = false;
+    OneAtATime _loading;
     bool _isInitialize = false;
 };
 

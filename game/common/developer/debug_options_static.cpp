@@ -17,13 +17,12 @@ void AddKey(std::vector<std::string>& keys, const std::string& key) {
 }  // namespace
 
 Task<> DebugOptionsStatic::SetupAsync() {
-    if (!_setup) _setup = LoadSoundLists();
-    return *_setup;
-}
+    const auto turn = co_await _setup.Enter();
+    if (_isSetup) co_return;
 
-Task<> DebugOptionsStatic::LoadSoundLists() {
     const auto settings =
         co_await AddressableManager::Instance().LoadAssetAsync<SO_AudioSettings>(AudioManager::AudioSettingsPath);
+    _isSetup = true;
     if (!settings) co_return Logger.Warning("The sound settings could not be loaded: the sound test has no sounds.");
 
     SeAudioDatas = settings->seList;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/one_at_a_time.h"
 #include "engine/tasks/task.h"
 #include "framework/core/managers/singleton.h"
 #include "framework/media/audio/audio_settings.h"
@@ -46,9 +47,8 @@ public:
     std::vector<std::string> SeSfxAccessKeys;
 
 private:
-    Task<> LoadSoundLists();
-
-    std::optional<Task<>> _setup;
+    OneAtATime _setup;
+    bool _isSetup = false;
 };
 
 }  // namespace orvale

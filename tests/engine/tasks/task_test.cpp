@@ -1,5 +1,6 @@
 #include "engine/base/finally.h"
 #include "engine/tasks/background.h"
+#include "engine/tasks/one_at_a_time.h"
 #include "engine/tasks/wait.h"
 #include "engine/time/time.h"
 #include "tests/support/engine_test.h"
@@ -98,6 +99,39 @@ TEST_F(Tasks, ACompletionResumesAllAwaitersAtOnceAndCountsOnce) {
     EXPECT_FALSE(source.SetResult(2));
     EXPECT_EQ(notes, "a~b~");
     EXPECT_EQ(source.GetTask().Result(), 1);
+}
+
+/// Loads once, as the managers do: `attempts` counts who loaded, and a load fails while `broken` holds.
+Task<> LoadOnce(OneAtATime* gate, bool* loaded, int* attempts, const bool* broken) {
+    const auto turn = co_await gate->Enter();
+    if (*loaded) co_return;
+    ++*attempts;
+    co_await NextFrame();
+    if (*broken) throw std::runtime_error("broken");
+    *loaded = true;
+}
+
+TEST_F(Tasks, OneAtATimeLetsAWaiterLookAgainOnceTheRunningTurnEnds) {
+    OneAtATime gate;
+    bool loaded = false, broken = true;
+    int attempts = 0;
+    const Task<> first = LoadOnce(&gate, &loaded, &attempts, &broken);
+    const Task<> second = LoadOnce(&gate, &loaded, &attempts, &broken);
+    EXPECT_TRUE(gate.Running());
+    EXPECT_EQ(attempts, 1);
+
+    Step();
+    EXPECT_THROW(first.Result(), std::runtime_error);
+    EXPECT_EQ(attempts, 2) << "after a failed run, the waiter tries for itself";
+    broken = false;
+    const Task<> third = LoadOnce(&gate, &loaded, &attempts, &broken);
+    Step();
+    EXPECT_NO_THROW(second.Result());
+    EXPECT_TRUE(third.IsDone()) << "its test in that frame came after the turn ended";
+    EXPECT_EQ(attempts, 2) << "after a run that succeeded, the waiter returns at once";
+
+    EXPECT_TRUE(LoadOnce(&gate, &loaded, &attempts, &broken).IsDone()) << "nobody running: no frame is waited";
+    EXPECT_FALSE(gate.Running());
 }
 
 TEST_F(Tasks, QuittingCleansUpPendingTasksWithoutResumingThem) {
