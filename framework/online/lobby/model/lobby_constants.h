@@ -43,6 +43,10 @@ namespace Formats {
 inline constexpr char MemberSeparator = ',';
 }
 
+namespace Logging {
+inline constexpr char Prefix[] = "EOSLobby";
+}
+
 namespace Defaults {
 inline constexpr uint32_t MaxPlayers = 4;
 inline constexpr uint32_t MaxSearchResults = 20;
