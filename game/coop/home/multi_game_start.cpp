@@ -16,7 +16,9 @@ namespace {
 constexpr GameLog Logger{"MultiStageSelect"};
 constexpr auto ReadyKey = EosLobbyRoomUIController::MemberAttrReady;
 
-/// How long the host waits for the lobby to take the stage before it starts anyway.
+/// How often, and how long, the host looks for the lobby to have taken the stage before it starts anyway. The time
+/// is what the waits add up to, in single precision: it gives up after 31 waits, not 30.
+constexpr float StageAttributesPollSeconds = 0.1f;
 constexpr float StageAttributesTimeoutSeconds = 3;
 
 constexpr int FocusCheckAttempts = 10;
@@ -47,9 +49,11 @@ Task<> MultiStageSelectController::SetStageAttributesAsync() {
                                 {LobbyAttrStageGroupId, ToText(CurrentGroupId())},
                                 {LobbyAttrStageDifficultyId, ToText(CurrentDifficultyId())},
                             }});
-    const auto isWritten = [&write] { return write.IsDone(); };
-    if (!isWritten() && !co_await WaitUntil(isWritten, StageAttributesTimeoutSeconds, DestroyToken()))
-        Logger.Warning("ステージ属性の反映がタイムアウト（3秒）");
+    for (float elapsed = 0; !write.IsDone(); elapsed += StageAttributesPollSeconds) {
+        if (elapsed >= StageAttributesTimeoutSeconds)
+            co_return Logger.Warning("ステージ属性の反映がタイムアウト（3秒）");
+        co_await Delay(StageAttributesPollSeconds, DestroyToken());
+    }
 }
 
 Task<> MultiStageSelectController::ChangeNextScene() {
