@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/culture.h"
+
 namespace orvale::ByteSize {
 namespace {
 
@@ -30,7 +32,7 @@ float In(Unit unit, int64_t bytes) {
     return static_cast<float>(bytes) / static_cast<float>(unit.bytes);
 }
 
-/// Halves round away from zero.
+/// Halves round away from zero; the decimal separator is the device's.
 std::string Format(long double value, std::string_view pattern) {
     const std::string_view whole = pattern.substr(0, pattern.find('.'));
     const std::string_view fraction = pattern.substr(std::min(whole.size() + 1, pattern.size()));
@@ -42,7 +44,7 @@ std::string Format(long double value, std::string_view pattern) {
     digits = fmt::format("{:0>{}}", digits, leastWhole + fraction.size());
     size_t decimals = fraction.size();
     for (; decimals > leastDecimals && digits.ends_with('0'); --decimals) digits.pop_back();
-    if (decimals > 0) digits.insert(digits.size() - decimals, ".");
+    if (decimals > 0) digits.insert(digits.size() - decimals, Culture::Current().DecimalSeparator());
     return (value < 0 && scaled > 0 ? "-" : "") + digits;
 }
 

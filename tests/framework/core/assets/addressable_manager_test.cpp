@@ -1,5 +1,6 @@
 #include "framework/core/assets/addressable_manager.h"
 
+#include "engine/system/device.h"
 #include "framework/core/assets/byte_size.h"
 #include "tests/support/engine_test.h"
 
@@ -39,6 +40,12 @@ TEST(ByteSize, WritesTheLargestUnitReached) {
     EXPECT_EQ(ToFloat(From(0, 512)), 0.5f);
     EXPECT_EQ(ToComponents(From(1, 3, 5) + 1000), (Components{1, 3, 5}));
     EXPECT_EQ(ToComponents(-1536), (Components{0, 0, -1}));
+}
+
+TEST_F(AddressableManagerTest, ByteSizesWriteTheDevicesDecimalSeparator) {
+    Device::Instance().language = "de-DE";
+    EXPECT_EQ(ByteSize::ToStringAuto(ByteSize::From(0, 1, 512)), "1,5MB");
+    EXPECT_EQ(ByteSize::ToStringAuto(1023), "1023B");
 }
 
 TEST_F(AddressableManagerTest, TheCachesKeepAssetsUntilTheyAreReleased) {
