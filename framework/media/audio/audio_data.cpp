@@ -15,7 +15,7 @@ Task<> AudioData::Initialize(orvale::AudioKind audioKind) {
         CustomLogger::Info("FrameworkInfo", "AudioData", accessKey + ": AudioClip not found.");
         co_return;
     }
-    if (!clip) clip = co_await AddressableManager::Instance().LoadAssetAsync<AudioClip>(accessKey, true);
+    if (!clip) clip = co_await AddressableManager::Instance().LoadAssetAsync<AudioClip>(accessKey);
     _isInitialize = true;
 }
 

@@ -18,7 +18,8 @@ public:
     /// The same sound, never yet played.
     std::shared_ptr<AudioData> Clone() const { return std::make_shared<AudioData>(*this, _audioKind); }
 
-    /// Loads the clip of an `Address` sound that has none, for the rest of the run.
+    /// Loads the clip of an `Address` sound that has none. The sound keeps it for the rest of the run, even once the
+    /// asset manager's normal cache has let it go.
     Task<> Initialize(orvale::AudioKind audioKind);
     bool IsInitialize() const { return _isInitialize; }
 

@@ -88,9 +88,10 @@ TEST_F(AudioManagerTest, SetupRunsOnceAndEarlyCallsWaitForIt) {
     EXPECT_FALSE(Play(Jingle, "Click"));
     EXPECT_EQ(log.Count("AudioDataが見つかりません: kind: Jingle, loadType: Key, accessKey: Click"), 1);
 
-    AddressableManager::Instance().DisposeAll(false);
-    AddressableManager::Instance().Dispose("far.wav", true);
-    EXPECT_EQ(log.Count("not found in cache"), 0) << "clips loaded by address are static";
+    AddressableManager::Instance().Dispose("far.wav");
+    EXPECT_EQ(log.Count("not found in cache"), 0) << "a clip loaded by address goes with the normal cache";
+    const auto far = Await(audio->PlayAsync(Se, AudioLoadType::Address, "far.wav"));
+    EXPECT_TRUE(far && far->Clip() && audio->IsPlaying(far)) << "and yet the sound keeps it";
 }
 
 TEST_F(AudioManagerTest, WithoutSettingsNothingHangs) {
