@@ -12,10 +12,9 @@ namespace {
 
 std::string VerticalForm(char32_t character, int rotate) {
     static const std::map<char32_t, const char*> SpecialChars{
-        {U'「', "﹁"}, {U'」', "﹂"}, {U'『', "﹃"}, {U'』', "﹄"}, {U'（', "︵"}, {U'）', "︶"},
-        {U'｛', "︷"}, {U'｝', "︸"}, {U'〔', "︹"}, {U'〕', "︺"}, {U'【', "︻"}, {U'】', "︼"},
-        {U'《', "︽"}, {U'》', "︾"}, {U'〈', "︿"}, {U'〉', "﹀"}, {U'［', "﹇"}, {U'］', "﹈"},
-        {U'―', "｜"},  {U'—', "｜"},  {U'ー', "｜"}, {U'、', "︑"}, {U'。', "︒"},
+        {U'「', "﹁"}, {U'」', "﹂"}, {U'『', "﹃"}, {U'』', "﹄"}, {U'（', "︵"}, {U'）', "︶"}, {U'｛', "︷"},
+        {U'｝', "︸"}, {U'〔', "︹"}, {U'〕', "︺"}, {U'【', "︻"}, {U'】', "︼"}, {U'《', "︽"}, {U'》', "︾"},
+        {U'〈', "︿"}, {U'〉', "﹀"}, {U'［', "﹇"}, {U'］', "﹈"}, {U'―', "｜"},  {U'—', "｜"},  {U'ー', "｜"},
     };
     if (const auto special = SpecialChars.find(character); special != SpecialChars.end()) return special->second;
     return fmt::format("<rotate={}>{}</rotate>", rotate, EscapeMarkup(Unicode::FromCodePoints({&character, 1})));

@@ -37,11 +37,12 @@ protected:
     int closings = 0;
 };
 
-TEST_F(EffectWidgetsTest, TwoLinesBecomeColumnsWithVerticalPunctuation) {
-    text->SetText("「𠮷」<br>ー家（、。");
+TEST_F(EffectWidgetsTest, TwoLinesBecomeColumnsWithVerticalBrackets) {
+    text->SetText("「𠮷」<br>ー家（。");
     TextControllerEx::ConvertToVertical2LinesText(text, 0, 8, 1);
     const std::string columns =
-        "<space=32><space=8>﹁\n｜<space=8><rotate=0>𠮷</rotate>\n<rotate=0>家</rotate><space=8>﹂\n︵\n︑\n︒\n";
+        "<space=32><space=8>﹁\n｜<space=8><rotate=0>𠮷</rotate>\n<rotate=0>家</rotate><space=8>﹂\n"
+        "︵\n<rotate=0>。</rotate>\n";
     EXPECT_EQ(text->CurrentText(), columns);
 
     TextControllerEx::ConvertToVertical2LinesText(text, 0, 8, 1);
