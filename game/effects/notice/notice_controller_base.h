@@ -28,6 +28,12 @@ public:
         return _noticeData ? std::dynamic_pointer_cast<T>(_noticeData->receptionData) : nullptr;
     }
 
+    template <class T>
+    bool TryGetReceptionData(std::shared_ptr<T>& data) const {
+        data = GetReceptionData<T>();
+        return data != nullptr;
+    }
+
     /// Also true for a step that has no animation.
     bool IsAnimationCompleted() const { return _isAnimationCompletedOverride || IsAnimationEndAfter(); }
 
