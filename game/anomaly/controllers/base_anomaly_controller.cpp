@@ -78,7 +78,7 @@ void BaseAnomalyController::Setup(orvale::AnomalyStageData anomalyStageData, Ref
 void BaseAnomalyController::Dispose() {
     _animations.StopLoopAnimation();
     Cleanup();
-    _shakes.StopShak();
+    _shakes.StopShak(_anomalyCameraShakeDataList);
     if (_sounds) _sounds->Dispose();
 }
 
@@ -209,7 +209,7 @@ void BaseAnomalyController::Reported() {
     Ignite(AnomalyIgnitionType::ReportComplete);
     _animations.StopLoopAnimation();
     _sounds->StopSe();
-    _shakes.StopShak();
+    _shakes.StopShak(_anomalyCameraShakeDataList);
 
     HierarchyPropertyAssigner::SetLayerRecursively(Owner(), RevertedLayer);
     RevertAnomaly(IsVisible(Context().IsInfraredMode(), Context().IsThermographyMode()));

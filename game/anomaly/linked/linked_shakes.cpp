@@ -23,23 +23,29 @@ Task<> Shake(Ref<CameraShake> camera, std::vector<AnomalyCameraShakeData> shakes
     const int64_t start = ShiftTime::RealNow();
     for (const AnomalyCameraShakeData& shake : shakes) {
         co_await ShiftTime::WaitForReal(start + shake.millisecond, token);
-        camera->ShakeAsync(shake.cameraShakeType, shake.duration, shake.magnitude, DirectionOf(shake)).Forget();
+        if (camera)
+            camera->ShakeAsync(shake.cameraShakeType, shake.duration, shake.magnitude, DirectionOf(shake)).Forget();
         co_await NextFrame(token);
     }
+}
+
+Ref<CameraShake> MainCameraShake() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetComponent<CameraShake>() : nullptr;
 }
 
 }  // namespace
 
 void LinkedShakes::PlayViewStartAnomalyCameraShak(std::vector<AnomalyCameraShakeData> shakes) {
     if (shakes.empty()) return;
-    _camera = Camera::Main()->GetComponent<CameraShake>();
     _cancellation.Reset();
-    Shake(_camera, std::move(shakes), _cancellation.Token()).Forget();
+    Shake(MainCameraShake(), std::move(shakes), _cancellation.Token()).Forget();
 }
 
-void LinkedShakes::StopShak() {
+void LinkedShakes::StopShak(const std::vector<AnomalyCameraShakeData>& shakes) {
+    if (shakes.empty()) return;
     _cancellation.Dispose();
-    if (const auto camera = std::exchange(_camera, nullptr)) camera->ForceStop();
+    if (const auto camera = MainCameraShake()) camera->ForceStop();
 }
 
 }  // namespace orvale

@@ -13,12 +13,11 @@ public:
     /// In the order given, each after its delay.
     void PlayViewStartAnomalyCameraShak(std::vector<AnomalyCameraShakeData> shakes);
 
-    /// Drops those still to come and, if there were any at all, steadies the camera.
-    void StopShak();
+    /// Drops those still to come and, when the anomaly has any shakes at all, steadies the camera, whoever shook it.
+    void StopShak(const std::vector<AnomalyCameraShakeData>& shakes);
 
 private:
     CtsHelper _cancellation;
-    Ref<CameraShake> _camera;
 };
 
 }  // namespace orvale

@@ -233,6 +233,20 @@ TEST_F(AnomalyControllerTest, SoundsAndShakesStillWaitingEndWithTheShift) {
     EXPECT_EQ(monitor->GetComponent<CameraShake>()->ShakeOffset(), Vector3(0));
 }
 
+TEST_F(AnomalyControllerTest, TheReportOfAnAnomalyThatShakesSteadiesTheCameraThoughItWasNeverSeen) {
+    Begin();
+    const auto shake = monitor->GetComponent<CameraShake>();
+    Look(2);
+    Select(103);
+    shake->ShakeAsync(CameraShakeType::Random, 10, 1).Forget();
+    Step();
+    ASSERT_NE(shake->ShakeOffset(), Vector3(0));
+
+    registry->PseudoReport(103);
+    Step();
+    EXPECT_EQ(shake->ShakeOffset(), Vector3(0));
+}
+
 TEST_F(AnomalyControllerTest, AMalfunctionIsReportedAnywhereButYieldsToOtherAnomalies) {
     Begin();
     Meet(205);
