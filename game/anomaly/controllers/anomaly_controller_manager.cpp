@@ -62,8 +62,10 @@ Task<Controllers> AnomalyControllerManager::InitializeRoom(AnomalyList room, flo
         if (!branch) continue;
         co_await branch->InitializeAsync(deltaTime);
         for (const auto& other : branch->UnselectedControllers()) SetActiveSafe(other, false);
-        SetActiveSafe(branch->SelectedController(), true);
-        AddOnce(controllers, branch->SelectedController());
+        const auto selected = branch->SelectedController();
+        if (!selected || std::ranges::count(controllers, selected) > 0) continue;
+        SetActiveSafe(selected, true);
+        controllers.push_back(selected);
     }
 
     StableSortBy(controllers, &BaseAnomalyController::AnomalyId);
@@ -120,9 +122,14 @@ void AnomalyControllerManager::Dispose() {
 
 void AnomalyControllerManager::RefreshAllDisplays() const {
     const InGameContext& context = InGameContext::Instance();
-    for (const auto& controller : _controllers) {
-        if (!controller->IsAnomaly() || controller->IsReported()) continue;
-        controller->DisplayAnomaly(controller->IsVisible(context.IsInfraredMode(), context.IsThermographyMode()));
+    const bool isInfraredMode = context.IsInfraredMode();
+    const bool isThermographyMode = context.IsThermographyMode();
+    // The rooms as placed: a branch's choice catches up with its own next step.
+    for (const AnomalyList& room : _anomalyList) {
+        for (const auto& controller : room.anomalyControllers) {
+            if (!controller || !controller->IsAnomaly() || controller->IsReported()) continue;
+            controller->DisplayAnomaly(controller->IsVisible(isInfraredMode, isThermographyMode));
+        }
     }
 }
 
