@@ -35,7 +35,8 @@ OrbInstance::OrbInstance(Ref<SceneObject> object, const OrbBehaviorParameter& pa
       _alpha(Random::Range(parameter.minAlpha, parameter.maxAlpha)),
       _lastTurnTime(Time::Now()) {
     _object->SetActive(true);
-    const Vector2 inwards = Normalized(Vector2(camera.Owner()->WorldPosition() - _object->WorldPosition()));
+    const Vector3 towardsCamera = Normalized(camera.Owner()->WorldPosition() - _object->WorldPosition());
+    const Vector2 inwards = Normalized(Vector2(towardsCamera));
     _direction = _nextDirection = Normalized(inwards + Random::InsideUnitCircle() * HeadingScatter);
 
     const float scale = Random::Range(parameter.minScale, parameter.maxScale);
