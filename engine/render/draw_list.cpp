@@ -48,9 +48,9 @@ float VisibleArea(VertexSpan vertices, const std::vector<uint32_t>& indices, con
     return area / 2;
 }
 
-/// Whether the mesh is two triangles that make one upright rectangle, holding all of `view`.
-bool CoversAll(VertexSpan vertices, const std::vector<uint32_t>& indices, const Rect& view) {
-    if (vertices.size() != 4 || indices.size() != 6) return false;
+/// The rectangle, when the mesh is two triangles that make one upright rectangle.
+std::optional<Rect> UprightRectangle(VertexSpan vertices, const std::vector<uint32_t>& indices) {
+    if (vertices.size() != 4 || indices.size() != 6) return std::nullopt;
     Vector2 min(INFINITY), max(-INFINITY);
     for (const auto& vertex : vertices) {
         min = glm::min(min, ToFraction(vertex.position));
@@ -58,11 +58,12 @@ bool CoversAll(VertexSpan vertices, const std::vector<uint32_t>& indices, const 
     }
     for (const auto& vertex : vertices) {
         const Vector2 at = ToFraction(vertex.position);
-        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return false;
+        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return std::nullopt;
     }
     const Rect bounds = Rect::Between(min, max);
     const float area = VisibleArea(vertices, indices, bounds);
-    return bounds.Intersection(view) == view && std::abs(area - bounds.width * bounds.height) <= 1e-4f * area;
+    if (bounds.IsEmpty() || std::abs(area - bounds.width * bounds.height) > 1e-4f * area) return std::nullopt;
+    return bounds;
 }
 
 /// Judged by the first triangle.
@@ -104,7 +105,13 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
     const Rect whole{0, 0, 1, 1};
     const Rect view = clip ? clip->Intersection(whole) : whole;
     batch.coverage += VisibleArea(added, mesh.indices, view);
-    batch.coversTarget |= view == whole && CoversAll(added, mesh.indices, whole);
+    if (const std::optional<Rect> rectangle = UprightRectangle(added, mesh.indices)) {
+        batch.coversTarget |= view == whole && rectangle->Intersection(whole) == whole;
+        const Rect filled = rectangle->Intersection(view);
+        if (!filled.IsEmpty() && filled.width * filled.height > batch.filled.width * batch.filled.height) {
+            batch.filled = filled;
+        }
+    }
     for (const uint32_t index : mesh.indices) _indices.push_back(static_cast<uint32_t>(first) + index);
 }
 

@@ -60,6 +60,10 @@ public:
         /// Whether one of its meshes is an upright rectangle over the whole target, so that, drawn opaque, it hides
         /// everything drawn before it.
         bool coversTarget = false;
+
+        /// In fractions of the target, within the clip: the largest upright rectangle that one of its meshes fills
+        /// wholly, or an empty one.
+        Rect filled;
     };
 
     /// Maps what is added from now on to clip space. A list starts out in screen points.

@@ -68,6 +68,11 @@ std::string ReadLine(const std::string& line, Shader& shader, const AssetFile& f
         shader.keepsOpacity = true;
         return "";
     }
+    if (line.starts_with("#pragma variants ")) {
+        std::istringstream keywords(line.substr(std::string_view("#pragma variants ").size()));
+        for (std::string keyword; keywords >> keyword;) shader.variants.push_back(keyword);
+        return "";
+    }
     if (line.starts_with("#pragma gathers")) {
         shader.gathers = true;
         return "";

@@ -28,6 +28,11 @@ struct Shader {
     /// covers.
     bool keepsOpacity = false;
 
+    /// Keywords that a renderer readies ahead, each alone, besides the shader without any: a shader that chooses what
+    /// it does by its keywords, rather than by a uniform, does no more than it shows, as the software renderer carries
+    /// out both sides of every branch.
+    std::vector<std::string> variants;
+
     /// Of a post effect: it reads its source at several places, so what comes before it is worth drawing first.
     bool gathers = false;
 

@@ -97,8 +97,9 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     if (batches.empty()) return;
     Bind(target);
     Upload(list);
+    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     for (size_t index = first; index < batches.size(); ++index) {
-        if (IsDrawnOn(batches[index], target)) DrawBatch(batches[index], target);
+        if (IsDrawnOn(batches[index], target)) DrawBatch(batches[index], target, index == first ? hidden : Rect{});
     }
 }
 
@@ -123,6 +124,21 @@ std::optional<size_t> GraphicsDevice::CoveringBatch(const DrawList& list, const 
         if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) return index;
     }
     return std::nullopt;
+}
+
+Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target) {
+    Rect hidden;
+    for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first + 1)) {
+        if (batch.filled.width * batch.filled.height <= hidden.width * hidden.height || !IsDrawnOn(batch, target)) {
+            continue;
+        }
+        const Shader* shader = ShaderOf(batch);
+        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) hidden = batch.filled;
+    }
+    // A pixel is drawn when its centre is inside; one whole pixel in from each edge leaves rounding no say.
+    const Vector2 min = glm::ceil(target.area.Min() + hidden.Min() * target.area.Size()) + 1.f;
+    const Vector2 max = glm::floor(target.area.Min() + hidden.Max() * target.area.Size()) - 1.f;
+    return hidden.IsEmpty() ? Rect{} : Rect::Between(min, glm::max(min, max));
 }
 
 bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
@@ -183,13 +199,16 @@ bool GraphicsDevice::IsOpaqueWhereDrawn(const DrawList::Batch& batch, const Shad
 
 const GlProgram& GraphicsDevice::ProgramOf(const DrawList::Batch& batch, const Shader& shader) {
     const Material::Keywords none;
-    const Material::Keywords& keywords = batch.material ? batch.material->EnabledKeywords() : none;
+    return ProgramOf(shader, batch.material ? batch.material->EnabledKeywords() : none);
+}
+
+const GlProgram& GraphicsDevice::ProgramOf(const Shader& shader, const Material::Keywords& keywords) {
     std::string key = shader.address;
     for (const std::string& keyword : keywords) key += ' ' + keyword;
     return ProgramFor(key, [&] { return ShaderSource::ForMaterial(shader, keywords); });
 }
 
-void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target) {
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden) {
     const Material* material = batch.material.Get();
     const Shader* shader = ShaderOf(batch);
     if (!shader) return;
@@ -204,7 +223,21 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
     const Blend blend = !material && IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
     SetBlend(blend);
     if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * target.area.width * target.area.height;
-    SetArea(glScissor, ClippedArea(target.area, batch.clip));
+    const Rect area = ClippedArea(target.area, batch.clip);
+    if (!hidden.IsEmpty()) {
+        // Around what a later batch hides, in up to four bands: below it, above it, and to either side.
+        const Rect bands[] = {Rect::Between(area.Min(), {area.Max().x, hidden.Min().y}),
+                              Rect::Between({area.Min().x, hidden.Max().y}, area.Max()),
+                              Rect::Between({area.Min().x, hidden.Min().y}, {hidden.Min().x, hidden.Max().y}),
+                              Rect::Between({hidden.Max().x, hidden.Min().y}, {area.Max().x, hidden.Max().y})};
+        for (const Rect& band : bands) {
+            if (band.IsEmpty()) continue;
+            SetArea(glScissor, band);
+            DrawTriangles(batch);
+        }
+        return;
+    }
+    SetArea(glScissor, area);
     DrawTriangles(batch);
 }
 
@@ -226,14 +259,19 @@ bool GraphicsDevice::PrepareOneAhead() {
     if (!_shadersAhead) {
         _shadersAhead.emplace();
         for (std::string& name : Shader::Names()) {
-            if (!name.starts_with("Post/")) _shadersAhead->push_back(std::move(name));
+            if (!name.starts_with("Post/")) _shadersAhead->emplace_back(std::move(name), Material::Keywords{});
         }
     }
     if (!_shadersAhead->empty()) {
-        const Asset<Shader>& shader = FindShader(_shadersAhead->back());
+        const auto [name, keywords] = std::move(_shadersAhead->back());
         _shadersAhead->pop_back();
-        // The key under which `DrawBatch` looks for it.
-        if (shader) ProgramFor(shader->address, [&] { return ShaderSource::ForMaterial(*shader, {}); });
+        const Asset<Shader>& shader = FindShader(name);
+        if (!shader) return true;
+        if (keywords.empty()) {
+            for (const std::string& variant : shader->variants)
+                _shadersAhead->emplace_back(name, Material::Keywords{variant});
+        }
+        ProgramOf(*shader, keywords);
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -52,8 +53,8 @@ public:
     void EndFrame();
 
     /// Readies one thing that has not been drawn yet, so that its first sight costs no more than any other: a
-    /// material shader, compiled without keywords, or else a picture that the catalogue holds or a drawable's texture
-    /// ahead, uploaded. False when there was nothing left.
+    /// material shader, compiled without keywords and with each of its variants, or else a picture that the catalogue
+    /// holds or a drawable's texture ahead, uploaded. False when there was nothing left.
     bool PrepareOneAhead();
 
 private:
@@ -61,9 +62,14 @@ private:
     void Upload(const DrawList& list);
     static bool IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target);
     std::optional<size_t> CoveringBatch(const DrawList& list, const DrawTarget& target);
-    void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target);
+    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones.
+    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target);
+
+    /// Leaves out the pixels of `hidden`.
+    void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden = {});
     const Shader* ShaderOf(const DrawList::Batch& batch);
     const GlProgram& ProgramOf(const DrawList::Batch& batch, const Shader& shader);
+    const GlProgram& ProgramOf(const Shader& shader, const Material::Keywords& keywords);
     static bool IsOpaqueWhereDrawn(const DrawList::Batch& batch, const Shader& shader);
     void DrawTriangles(const DrawList::Batch& batch);
     void SetBuiltIns(const Asset<Texture>& texture, const DrawTarget& target);
@@ -73,7 +79,8 @@ private:
     TextureCache _textures{_stats};
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
-    std::optional<std::vector<std::string>> _shadersAhead;
+    /// Shader names, each with the keywords of one variant.
+    std::optional<std::vector<std::pair<std::string, Material::Keywords>>> _shadersAhead;
     /// Not held, so that what the game lets go of goes.
     std::vector<std::weak_ptr<Texture>> _picturesAhead;
     uint64_t _listedLoadCount = 0;

@@ -13,7 +13,8 @@ void SimpleCRTController::OnCreate() {
 
 void SimpleCRTController::SetDisplayMode(DisplayMode mode) {
     displayMode = mode;
-    SetProperty("_DisplayMode", static_cast<float>(mode));
+    SetKeyword("_DISPLAYMODE_NIGHTVISION", mode == DisplayMode::NightVision);
+    SetKeyword("_DISPLAYMODE_THERMO", mode == DisplayMode::Thermo);
 }
 
 void SimpleCRTController::Push() {

@@ -41,6 +41,10 @@ void ShaderEffect::SetProperty(std::string_view name, Color value) {
     if (_material) _material->SetColor(name, value);
 }
 
+void ShaderEffect::SetKeyword(std::string_view keyword, bool isEnabled) {
+    if (_material) _material->SetKeyword(keyword, isEnabled);
+}
+
 void ShaderEffect::OnDestroy() {
     if (IsWorn() && _material != _originalMaterial) *_slot = nullptr;
     _material = nullptr;

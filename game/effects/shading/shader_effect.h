@@ -40,6 +40,7 @@ protected:
     /// Does nothing without a material.
     void SetProperty(std::string_view name, float value);
     void SetProperty(std::string_view name, Color value);
+    void SetKeyword(std::string_view keyword, bool isEnabled);
 
     /// Takes a material that the effect made off the target.
     void OnDestroy() override;

@@ -152,6 +152,35 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsT
     EXPECT_EQ(screen.Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, APictureOverTheWholeScreenIsDrawnOnlyAroundTheOpaqueRectangleOverIt) {
+    WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
+    AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Red))});
+    // Blended over what the rectangle hides, where nothing was drawn, and hidden in turn.
+    AddSketch({.tint = Green.WithAlpha(0.5f)});
+    const auto over = AddSketch({.material = MakeAsset<Material>(Shader::Find("Test/Kept")), .tint = Blue});
+    over->rect = {480, 270, 960, 540};
+    const Color around{0.5f, 0.5f, 0};
+    const auto expectPicture = [&](Rect blue) {
+        const Picture picture = screen.Capture({192, 108});
+        for (int y = 0; y < 108; ++y) {
+            for (int x = 0; x < 192; ++x) {
+                const bool isBlue = blue.Contains(Vector2(x + 0.5f, 107.5f - y));
+                ASSERT_TRUE(IsNear(picture.At(x, y), isBlue ? Blue : around)) << x << ", " << y;
+            }
+        }
+    };
+    expectPicture({48, 27, 96, 54});
+    EXPECT_EQ(screen.Stats().drawCalls, 6);
+
+    // Within its clip; and not at all once it is not opaque.
+    over->paint.clip = Rect{480, 270, 480, 270};
+    expectPicture({48, 27, 48, 27});
+    EXPECT_EQ(screen.Stats().drawCalls, 6);
+    over->paint.tint = Blue.WithAlpha(0.99f);
+    screen.Capture({192, 108});
+    EXPECT_EQ(screen.Stats().drawCalls, 3);
+}
+
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
     AddSquare(Color::White, {-5, 0, 0});
     AddSquare(Color::White, {5, 0, 0});
@@ -228,6 +257,15 @@ TEST_F(RendererTest, WhatWasReadiedAheadCostsNothingWhenItFirstShows) {
     EXPECT_EQ(screen.Stats().shadersCompiled, 1);
 
     const auto second = show("Assets/Second.png", Blue, "Orvale/VideoQuadRender/Unlit");
+    WriteContent("Assets/Shaders/Test/Modes.glsl", R"(#pragma variants _BLUE _GREEN
+vec4 Shade() {
+#if defined(_BLUE)
+    return vec4(0.0, 0.0, 1.0, 1.0);
+#elif defined(_GREEN)
+    return vec4(0.0, 1.0, 0.0, 1.0);
+#endif
+    return vec4(1.0, 0.0, 0.0, 1.0);
+})");
     // As a film's texture is given its first frame before anything shows it.
     const auto film = MakeAsset<RenderTexture>(Vector2Int(64, 36));
     film->Show(Picture::Filled({4, 2}, Green));
@@ -237,9 +275,19 @@ TEST_F(RendererTest, WhatWasReadiedAheadCostsNothingWhenItFirstShows) {
     EXPECT_EQ(screen.Stats().textureUploads, 0);
     EXPECT_EQ(screen.Stats().shadersCompiled, 0);
 
-    AddSketch({.texture = film});
+    const auto sketch = AddSketch({.texture = film});
     EXPECT_TRUE(IsNear(Seen(), Green));
     EXPECT_EQ(screen.Stats().textureUploads, 0);
+
+    // Each variant that a shader names, as the keywords that choose it are set.
+    const auto modes = MakeAsset<Material>(Shader::Find("Test/Modes"));
+    sketch->paint = {.material = modes};
+    for (const auto& [keyword, color] : {std::pair("", Red), {"_BLUE", Blue}, {"_GREEN", Green}}) {
+        modes->SetKeyword("_BLUE", keyword == std::string_view("_BLUE"));
+        modes->SetKeyword("_GREEN", keyword == std::string_view("_GREEN"));
+        EXPECT_TRUE(IsNear(Seen(), color)) << keyword;
+        EXPECT_EQ(screen.Stats().shadersCompiled, 0) << keyword;
+    }
 }
 
 TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {

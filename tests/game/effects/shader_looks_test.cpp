@@ -71,11 +71,14 @@ TEST_F(ShaderLooksTest, EveryTextEffectAndTheFilmQuadShow) {
 
 TEST_F(ShaderLooksTest, EveryPropertyChangesThePicture) {
     ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_DistortionAmount": 0.1, "_ChromaticAberration": 0.03,
-        "_Brightness": 1.3, "_Contrast": 0.8, "_DisplayMode": 1, "_NightContrast": 1.3, "_NightSaturation": 1,
-        "_NightLift": 0.2, "_NightGain": 1.2, "_NightGamma": 1})");
-    ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_DisplayMode": 2, "_ThermoIntensity": 1, "_ThermoContrastBoost": 2,
+        "_Brightness": 1.3, "_Contrast": 0.8})");
+    ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_NightContrast": 1.3, "_NightSaturation": 1, "_NightLift": 0.2,
+        "_NightGain": 1.2, "_NightGamma": 1})",
+                     {"_DISPLAYMODE_NIGHTVISION"});
+    ExpectEachToShow("Custom/SimpleCRT_Masked", R"({"_ThermoIntensity": 1, "_ThermoContrastBoost": 2,
         "_ThermoPixelDensity": 60, "_ThermoEdgeSize": 12, "_ThermoEdgeStrength": 2, "_ThermoEdgeThreshold": 0.5,
-        "_ThermoHeatCeiling": 0.2})");
+        "_ThermoHeatCeiling": 0.2})",
+                     {"_DISPLAYMODE_THERMO"});
     ExpectEachToShow("Custom/SimpleCRT_GlitchOverlay", R"({"_NoiseIntensity": 0.6, "_ScanlineIntensity": 0.8,
         "_ScanlineCount": 50, "_ScanlineSpeed": 4, "_GlitchIntensity": 1, "_GlitchSpeed": 5, "_VignetteIntensity": 1,
         "_FlickerIntensity": 0.2, "_FlickerSpeed": 3})");

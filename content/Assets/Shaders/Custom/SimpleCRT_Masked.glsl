@@ -1,8 +1,11 @@
 // A picture on the curved tube of a security monitor, as seen by a plain, an infrared or a heat camera.
 #include "Include/Color.inc"
 #include "Include/Noise.inc"
+// Plain, or the mode that its keyword names. A uniform would not do: without a graphics card, both sides of a branch
+// are worked out for every pixel.
+#pragma variants _DISPLAYMODE_NIGHTVISION _DISPLAYMODE_THERMO
+#pragma keeps opacity
 
-uniform float _DisplayMode = 0.0;           // 0 plain, 1 infrared, 2 heat.
 uniform float _DistortionAmount = 0.02;
 uniform float _ChromaticAberration = 0.003;
 uniform float _Brightness = 1.0;
@@ -57,12 +60,12 @@ vec4 Shade() {
     vec2 parting = bent * _ChromaticAberration * 0.6;
     vec4 middle = texture(_MainTex, uv);
     vec3 color = vec3(Seen(uv + parting).r, middle.g, Seen(uv - parting).b);
-    if (_DisplayMode > 1.5) {
-        color = Thermography(color, uv);
-    } else if (_DisplayMode > 0.5) {
-        // The camera's own lamp reaches only the middle of the room.
-        color = NightVision(color * (1.5 - 1.2 * smoothstep(0.1, 1.3, length(bent))));
-    }
+#if defined(_DISPLAYMODE_THERMO)
+    color = Thermography(color, uv);
+#elif defined(_DISPLAYMODE_NIGHTVISION)
+    // The camera's own lamp reaches only the middle of the room.
+    color = NightVision(color * (1.5 - 1.2 * smoothstep(0.1, 1.3, length(bent))));
+#endif
     color = max((color - 0.35) * _Contrast + 0.35, 0.0);
 
     // Lit phosphor glows into the gaps between the lines, which fade away where they are too fine to draw.
