@@ -63,9 +63,13 @@ class TwoPlayers(ServedScenario):
     def player(self, name, language, role, code="", fixture="coop_verdicts", save=None):
         game = self.start("--server", self.address, "--real-time", scene="ModeSelectScene", fixture=fixture,
                           save={"WrittenOath": "True", "user_name": name, "GameOption_LanguageType": language} | (save or {}))
-        for button in ("Coop", role, "DeviceId"):
+        # Each popup is pressed only once it has opened: a press while it grows in can be lost on a busy machine.
+        for button, popup in (("Coop", "RoleSelectPopup"), (role, "EosLoginPopup")):
             game.press(button)
-            game.wait(0.3)
+            game.wait_for_popup(popup)
+            game.wait(0.5)
+        game.press("DeviceId")
+        game.wait(0.3)
         if code:
             game.press("CodeField")
             game.type(code)
