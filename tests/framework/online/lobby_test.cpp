@@ -1,5 +1,7 @@
 #include "framework/online/components.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
+#include "framework/online/lobby/model/lobby_attributes.h"
+#include "framework/online/lobby/operations/lobby_attribute_writer.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/memory_server.h"
 
@@ -110,6 +112,34 @@ TEST_F(Lobby, RefusalsHaveTheirTexts) {
     EXPECT_EQ(Await(manager->SetMemberAttribute("READY", "1")), Result::InvalidState);
     EXPECT_THAT(Heard(), ElementsAre("MaxPlayers must be at least 2", "Lobby ID or Room Code is empty",
                                      "Lobby not found", "Lobby is full", "No pending join", "Not in a lobby"));
+}
+
+TEST_F(Lobby, TheReadersAnswerFromTheLobbyAsLastDescribedOrFromNothing) {
+    HostPartner();
+    const std::string lobbyId = manager->Session().LobbyId();
+    EXPECT_EQ(Await(LobbyAttributeWriter::SetBoolAttribute(lobbyId, "GAME_STARTED", true)), Result::Success);
+    EXPECT_EQ(Await(LobbyAttributeWriter::SetMemberAttribute(lobbyId, "READY", "0")), Result::Success);
+    Step(3);
+
+    using namespace LobbyAttributeReader;
+    const online::LobbyDetails* lobby = local.Lobbies().Joined();
+    EXPECT_TRUE(GetBoolAttributeFromDetails(lobby, "GAME_STARTED"));
+    EXPECT_EQ(ReadAllAttributes(lobby).at("GAME_STARTED"), "1");
+    EXPECT_EQ(ReadMemberAttribute(lobby, localId, "READY"), "0");
+    EXPECT_EQ(ReadMemberAttribute(lobby, partnerId, "READY"), std::nullopt);
+    EXPECT_THAT(ReadAllMemberAttributes(lobby, ProductUserId()), IsEmpty());
+    EXPECT_EQ(LobbyAttributeParser::FormatMemberList(lobby->members), localId.text + "," + partnerId.text);
+
+    const online::Attributes attributes = ReadAllAttributes(lobby);
+    EXPECT_TRUE(HasAttribute(attributes, "GAME_STARTED"));
+    EXPECT_TRUE(AttributeEquals(attributes, "GAME_STARTED", "1"));
+    EXPECT_FALSE(AttributeEquals(attributes, "GAME_STARTED", std::nullopt));
+    EXPECT_TRUE(AttributeEquals(attributes, "NOT_THERE", std::nullopt));
+
+    EXPECT_FALSE(GetBoolAttributeFromDetails(nullptr, "GAME_STARTED"));
+    EXPECT_THAT(ReadAllMemberAttributes(nullptr, localId), IsEmpty());
+    EXPECT_THAT(ReadAllAttributes(nullptr), IsEmpty());
+    EXPECT_EQ(log.Take("ReadAllAttributes: LobbyDetails is null"), 1);
 }
 
 TEST_F(Lobby, ThePasswordIsAskedForRetriedAndNeverFoundBySearch) {

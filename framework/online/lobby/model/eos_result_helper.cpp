@@ -10,6 +10,10 @@ bool LogIfError(online::Result result, std::string_view context) {
     return !IsSuccess(result);
 }
 
+bool WarnIfError(online::Result result, std::string_view context) {
+    return LogIfError(result, context);
+}
+
 std::string GetMessage(online::Result result) {
     switch (result) {
         using enum online::Result;

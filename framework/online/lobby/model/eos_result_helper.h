@@ -11,8 +11,9 @@ constexpr bool IsSuccess(online::Result result) {
     return result == online::Result::Success;
 }
 
-/// Warns of a failure, and gives whether it was one.
+/// Warn of a failure, and give whether it was one.
 bool LogIfError(online::Result result, std::string_view context);
+bool WarnIfError(online::Result result, std::string_view context);
 
 /// The text that `OnError` carries.
 std::string GetMessage(online::Result result);

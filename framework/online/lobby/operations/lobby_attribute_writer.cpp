@@ -1,6 +1,7 @@
 #include "framework/online/lobby/operations/lobby_attribute_writer.h"
 
 #include "engine/base/enum_names.h"
+#include "framework/online/lobby/model/lobby_constants.h"
 #include "framework/online/lobby/operations/lobby_call.h"
 #include "framework/online/online_log.h"
 
@@ -43,6 +44,14 @@ Task<Result> SetAttributes(std::string lobbyId, online::Attributes attributes) {
 
 Task<Result> SetAttribute(std::string lobbyId, std::string key, std::string value) {
     return SetAttributes(std::move(lobbyId), {{std::move(key), std::move(value)}});
+}
+
+Task<Result> SetBoolAttribute(std::string lobbyId, std::string key, bool value) {
+    return SetAttribute(std::move(lobbyId), std::move(key), LobbyConstants::BoolValues::ToString(value));
+}
+
+Task<Result> SetMemberAttribute(std::string lobbyId, std::string key, std::string value) {
+    return SetMemberAttributes(std::move(lobbyId), {{std::move(key), std::move(value)}});
 }
 
 Task<Result> SetMemberAttributes(std::string lobbyId, online::Attributes attributes) {

@@ -11,6 +11,9 @@ namespace orvale::LobbyAttributeWriter {
 
 Task<online::Result> SetAttributes(std::string lobbyId, online::Attributes attributes);
 Task<online::Result> SetAttribute(std::string lobbyId, std::string key, std::string value);
+/// Writes "1" or "0".
+Task<online::Result> SetBoolAttribute(std::string lobbyId, std::string key, bool value);
+Task<online::Result> SetMemberAttribute(std::string lobbyId, std::string key, std::string value);
 Task<online::Result> SetMemberAttributes(std::string lobbyId, online::Attributes attributes);
 Task<online::Result> RemoveAttribute(std::string lobbyId, std::string key);
 
