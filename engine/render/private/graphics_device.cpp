@@ -175,6 +175,7 @@ Picture GraphicsDevice::Read(const DrawTarget& target) {
 }
 
 void GraphicsDevice::Bind(const DrawTarget& target) {
+    _lastTarget = {target.texture.Shared(), !target.texture};
     glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? _textures.DrawInto(target.texture) : 0);
     SetArea(glViewport, target.area);
     SetArea(glScissor, target.area);
@@ -271,7 +272,7 @@ bool GraphicsDevice::PrepareOneAhead() {
             for (const std::string& variant : shader->variants)
                 _shadersAhead->emplace_back(name, Material::Keywords{variant});
         }
-        ProgramOf(*shader, keywords);
+        if (const GlProgram& program = ProgramOf(*shader, keywords); program.IsValid()) DrawNowhere(program, *shader);
         return true;
     }
 
@@ -292,6 +293,22 @@ bool GraphicsDevice::PrepareOneAhead() {
         }
     }
     return false;
+}
+
+void GraphicsDevice::DrawNowhere(const GlProgram& program, const Shader& shader) {
+    if (!_lastTarget) return;
+    const Asset<Texture> texture = _lastTarget->texture.lock();
+    if (!texture && !_lastTarget->isWindow) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, texture ? _textures.DrawInto(texture) : 0);
+    glScissor(0, 0, 0, 0);
+    Upload(_fullScreen);
+    const Asset<Texture>& white = Texture::White();
+    SetBuiltIns(white, {texture, Rect::Between({0, 0}, texture ? texture->Size() : white->Size())});
+    program.Use({&_builtIns, &shader.defaults}, _textures, false);
+    SetBlend(shader.blend);
+    const DrawList::Batch& quad = _fullScreen.Batches().front();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indexCount), GL_UNSIGNED_INT, nullptr);
+    _builtIns.Clear();
 }
 
 void GraphicsDevice::EndFrame() {

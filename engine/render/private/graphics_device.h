@@ -53,8 +53,8 @@ public:
     void EndFrame();
 
     /// Readies one thing that has not been drawn yet, so that its first sight costs no more than any other: a
-    /// material shader, compiled without keywords and with each of its variants, or else a picture that the catalogue
-    /// holds or a drawable's texture ahead, uploaded. False when there was nothing left.
+    /// material shader, compiled without keywords and with each of its variants and drawn nowhere, or else a picture
+    /// that the catalogue holds or a drawable's texture ahead, uploaded. False when there was nothing left.
     bool PrepareOneAhead();
 
 private:
@@ -75,12 +75,22 @@ private:
     void SetBuiltIns(const Asset<Texture>& texture, const DrawTarget& target);
     const GlProgram& ProgramFor(const std::string& key, auto&& makeSource);
 
+    /// Draws with the program where no pixel is touched, on what was drawn on last. The software renderer makes a
+    /// program's code only when it is first drawn, for the blend and the kind of target of that draw: this makes it
+    /// ahead for the shader's own blend, that target and a plain picture.
+    void DrawNowhere(const GlProgram& program, const Shader& shader);
+
     RenderStats& _stats;
     TextureCache _textures{_stats};
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
     /// Shader names, each with the keywords of one variant.
     std::optional<std::vector<std::pair<std::string, Material::Keywords>>> _shadersAhead;
+    struct LastTarget {
+        std::weak_ptr<Texture> texture;
+        bool isWindow = false;
+    };
+    std::optional<LastTarget> _lastTarget;
     /// Not held, so that what the game lets go of goes.
     std::vector<std::weak_ptr<Texture>> _picturesAhead;
     uint64_t _listedLoadCount = 0;
