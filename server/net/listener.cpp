@@ -1,5 +1,6 @@
 #include "server/net/listener.h"
 
+#include <array>
 #include <thread>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
@@ -57,6 +61,43 @@ tcp::endpoint EndpointOf(const Listener::Settings& settings, asio::io_context& l
     const auto address = asio::ip::make_address(settings.host, notNumeric);
     if (!notNumeric) return {address, settings.port};
     return *tcp::resolver(loop).resolve(settings.host, std::to_string(settings.port)).begin();
+}
+
+/// Waits, without reading, until the socket has `count` bytes waiting. Its receive queue holds them meanwhile and wakes
+/// the loop only once there are enough, so that a connection costs the same whether it has said nothing or nearly
+/// enough. False if the peer goes or the deadline passes first.
+awaitable<bool> AwaitBytes(tcp::socket* socket, std::size_t count, asio::steady_timer* deadline) {
+    const auto descriptor = socket->native_handle();
+    const auto setLowWater = [descriptor](std::size_t bytes) {
+        const auto value = static_cast<int>(bytes);
+        return setsockopt(descriptor, SOL_SOCKET, SO_RCVLOWAT, &value, sizeof value) == 0;
+    };
+    if (!setLowWater(count)) co_return false;
+    while (true) {
+        int waiting = 0;
+        if (ioctl(descriptor, FIONREAD, &waiting) != 0) co_return false;
+        if (static_cast<std::size_t>(waiting) >= count) co_return setLowWater(1);
+        pollfd gone{.fd = descriptor, .events = POLLRDHUP, .revents = 0};
+        if (poll(&gone, 1, 0) != 0) co_return false;
+        const auto woken =
+            co_await (socket->async_wait(tcp::socket::wait_read, use_awaitable) || deadline->async_wait(use_awaitable));
+        if (woken.index() == 1) co_return false;
+    }
+}
+
+/// Waits until a TLS client's first record, which holds the start of its hello, has arrived whole. False if what
+/// arrives is not a handshake record, or if `AwaitBytes` fails.
+awaitable<bool> AwaitFirstRecord(tcp::socket* socket, asio::steady_timer* deadline) {
+    constexpr std::size_t HeaderBytes = 5;
+    constexpr std::size_t MostRecordBytes = 1 << 14;
+    constexpr std::uint8_t Handshake = 22;
+    if (!co_await AwaitBytes(socket, HeaderBytes, deadline)) co_return false;
+    std::array<std::uint8_t, HeaderBytes> header{};
+    const auto peeked = recv(socket->native_handle(), header.data(), header.size(), MSG_PEEK | MSG_DONTWAIT);
+    if (peeked != static_cast<ssize_t>(header.size()) || header[0] != Handshake || header[1] != 3) co_return false;
+    const std::size_t length = header[3] << 8 | header[4];
+    if (length == 0 || length > MostRecordBytes) co_return false;
+    co_return co_await AwaitBytes(socket, HeaderBytes + length, deadline);
 }
 
 }  // namespace
@@ -114,11 +155,9 @@ private:
     awaitable<void> Serve(tcp::socket socket, std::unique_ptr<Doorway::Ticket> ticket) {
         const auto deadline = Clock::now() + _services.limits.handshakeWithin;
         socket.set_option(tcp::no_delay(true));
-        // Nothing that costs much is made for a connection before it speaks.
-        asio::steady_timer silence(socket.get_executor(), deadline);
-        const auto first =
-            co_await (socket.async_wait(tcp::socket::wait_read, use_awaitable) || silence.async_wait(use_awaitable));
-        if (first.index() == 1) co_return;
+        // Nothing that costs much is made for a connection before it has said enough to be answered.
+        asio::steady_timer expiry(socket.get_executor(), deadline);
+        if (!co_await (_tls ? AwaitFirstRecord(&socket, &expiry) : AwaitBytes(&socket, 1, &expiry))) co_return;
 
         beast::tcp_stream plain(std::move(socket));
         if (!_tls) co_return co_await HttpConnection(std::move(plain), *ticket, _services).Serve();

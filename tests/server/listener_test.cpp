@@ -1,5 +1,6 @@
 
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,12 +105,63 @@ TEST_F(ListenerTest, BadRequestsGetA4xxAndAreClosed) {
 
 TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
     options.limits.handshakeWithin = options.limits.httpTimeout = 100ms;
+    const std::string halfARecord = std::string("\x16\x03\x01\x01\x00", 5) + std::string(128, '\x01');
     for (const bool tls : {false, true}) {
         options.tls = tls;
         const Server server(options);
         EXPECT_EQ(Exchange(server, ""), "");
-        EXPECT_EQ(Exchange(server, tls ? "\x16\x03" : "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf"), "");
+        for (const auto& unfinished :
+             tls ? std::vector<std::string>{"\x16\x03", halfARecord}
+                 : std::vector<std::string>{"POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf"}) {
+            EXPECT_EQ(Exchange(server, unfinished), "");
+        }
     }
+}
+
+TEST_F(ListenerTest, AHandshakeThatComesInSmallPiecesIsStillAnswered) {
+    options.tls = true;
+    const Server server(options);
+    const auto socket = RawSocket::ConnectTo(server.Address().port);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const incoming = BIO_new(BIO_s_mem());
+    BIO* const outgoing = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), incoming, outgoing);
+    SSL_set_connect_state(tls.get());
+    const auto send = [&](std::size_t piece) {
+        char* bytes = nullptr;
+        const auto size = static_cast<std::size_t>(BIO_get_mem_data(outgoing, &bytes));
+        for (std::size_t at = 0; at < size; at += piece) {
+            ASSERT_TRUE(socket.Write({bytes + at, std::min(piece, size - at)}));
+            if (piece < size) std::this_thread::sleep_for(1ms);
+        }
+        (void)BIO_reset(outgoing);
+    };
+    const auto receiveRecord = [&] {
+        const auto header = socket.Read(5);
+        if (header.size() < 5) return false;
+        const auto body = socket.Read(static_cast<std::uint8_t>(header[3]) << 8 | static_cast<std::uint8_t>(header[4]));
+        const auto record = header + body;
+        return BIO_write(incoming, record.data(), static_cast<int>(record.size())) == std::ssize(record);
+    };
+
+    // The hello arrives three bytes at a time, its record's header split between two pieces.
+    ASSERT_EQ(SSL_get_error(tls.get(), SSL_do_handshake(tls.get())), SSL_ERROR_WANT_READ);
+    send(3);
+    for (int step = 0; (step = SSL_do_handshake(tls.get())) != 1;) {
+        ASSERT_EQ(SSL_get_error(tls.get(), step), SSL_ERROR_WANT_READ);
+        send(SIZE_MAX);
+        ASSERT_TRUE(receiveRecord());
+    }
+    const std::string request = "GET /content/catalogue.json HTTP/1.0\r\n\r\n";
+    ASSERT_EQ(SSL_write(tls.get(), request.data(), static_cast<int>(request.size())), std::ssize(request));
+    send(SIZE_MAX);
+    std::string answer(64, '\0');
+    int read = 0;
+    while ((read = SSL_read(tls.get(), answer.data(), static_cast<int>(answer.size()))) <= 0) {
+        ASSERT_TRUE(receiveRecord());
+    }
+    EXPECT_THAT(answer.substr(0, static_cast<std::size_t>(read)), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ListenerTest, AnOversizedOrMalformedMessageEndsThatSocketAlone) {
