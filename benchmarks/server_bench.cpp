@@ -1,5 +1,6 @@
 // Loads a real orvale-server on loopback, over TLS. The clients share its machine, so their cost is in every time.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -28,13 +29,16 @@ public:
         ProductUserId id;
     };
 
-    explicit Crowd(std::size_t size) {
+    /// The server is given `options` on its command line.
+    explicit Crowd(std::size_t size, std::vector<std::string> options = {})
+        : _server(_folder.Path(), std::move(options)) {
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
 
         for (auto& connector : _connectors) connector = online::SocketConnector(_server.Address());
+        _firstKilobytes = ServerResidentKilobytes();
         while (players.size() < size) SignInMore(std::min<std::size_t>(100, size - players.size()));
     }
 
@@ -43,12 +47,22 @@ public:
         return AwaitSuccess(player);
     }
 
-    double ServerPeakMegabytes() const {
-        std::ifstream status(fmt::format("/proc/{}/status", _server.Id()));
-        for (std::string word; status >> word && word != "VmHWM:";) continue;
-        double kilobytes = 0;
-        status >> kilobytes;
-        return kilobytes * 1024 / 1e6;
+    double ServerPeakMegabytes() const { return ServerKilobytes("VmHWM:") * 1024 / 1e6; }
+
+    /// Its resident memory now, or before any player came.
+    double ServerResidentKilobytes() const { return ServerKilobytes("VmRSS:"); }
+    double ServerFirstKilobytes() const { return _firstKilobytes; }
+
+    /// The processor time that all the server's threads have used, in seconds.
+    double ServerCpuSeconds() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", _server.Id()));
+        std::string field;
+        // The second field, the program's name in brackets, holds no space here.
+        for (int index = 1; index < 14 && stat >> field; ++index) continue;
+        double user = 0;
+        double system = 0;
+        stat >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
 private:
@@ -58,6 +72,14 @@ private:
             players.back().link->Send(EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}}));
         }
         for (auto& player : std::span(players).last(count)) player.id = AwaitSuccess(player).user;
+    }
+
+    double ServerKilobytes(std::string_view line) const {
+        std::ifstream status(fmt::format("/proc/{}/status", _server.Id()));
+        for (std::string word; status >> word && word != line;) continue;
+        double kilobytes = 0;
+        status >> kilobytes;
+        return kilobytes;
     }
 
     static Reply AwaitSuccess(const Player& player) {
@@ -73,8 +95,9 @@ private:
     }
 
     TempFolder _folder;
-    ServerProcess _server{_folder.Path()};
+    ServerProcess _server;
     std::array<std::unique_ptr<online::Connector>, 3> _connectors;
+    double _firstKilobytes = 0;
 
 public:
     std::vector<Player> players;
@@ -105,44 +128,174 @@ void SendStamped(const Crowd& crowd, std::size_t sender) {
     crowd.players[sender].link->Send(EncodeClientMessage(std::move(message)));
 }
 
-void CollectDelays(const Crowd& crowd, std::vector<double>& milliseconds) {
-    for (const auto& player : crowd.players) {
-        while (const auto bytes = player.link->Receive()) {
-            const auto message = DecodeServerMessage(*bytes).value();
-            const auto* datagram = std::get_if<PeerMessage>(&message);
-            if (!datagram) continue;
-            SteadyClock::time_point sent;
-            std::memcpy(&sent, datagram->data.data(), sizeof sent);
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - sent).count());
+/// A datagram that arrived: when it was sent, and how long it took.
+struct Arrival {
+    SteadyClock::time_point sent;
+    double milliseconds;
+};
+
+/// The players that one driving thread sends for and receives for: every `Drivers`th pair, from its first.
+constexpr std::size_t Drivers = 4;
+
+void CollectArrivals(const Crowd& crowd, std::size_t driver, std::vector<Arrival>& arrivals) {
+    for (std::size_t index = 2 * driver; index < crowd.players.size(); index += 2 * Drivers) {
+        for (const auto& player : std::span(crowd.players).subspan(index, 2)) {
+            while (const auto bytes = player.link->Receive()) {
+                const auto message = DecodeServerMessage(*bytes).value();
+                const auto* datagram = std::get_if<PeerMessage>(&message);
+                if (!datagram) continue;
+                SteadyClock::time_point sent;
+                std::memcpy(&sent, datagram->data.data(), sizeof sent);
+                arrivals.push_back(
+                    {sent, std::chrono::duration<double, std::milli>(SteadyClock::now() - sent).count()});
+            }
         }
     }
+}
+
+/// Sends `perSecond` datagrams a second in all for `length`, round the players, from `Drivers` threads that each
+/// collect what their players receive. Gives how many were sent; collecting goes on until `expected` of these have
+/// arrived, for at most `patience` after the last was sent.
+std::size_t SendAtRate(const Crowd& crowd, double perSecond, SteadyClock::duration length,
+                       SteadyClock::duration patience, std::size_t expected, std::vector<Arrival>& arrivals) {
+    const auto start = SteadyClock::now();
+    const auto pairs = crowd.players.size() / 2;
+    const auto total = static_cast<std::size_t>(perSecond * std::chrono::duration<double>(length).count());
+    std::atomic<std::size_t> arrived = 0;
+    std::array<std::vector<Arrival>, Drivers> collected;
+    std::array<std::size_t, Drivers> sentBy{};
+    {
+        std::vector<std::jthread> drivers;
+        for (std::size_t driver = 0; driver < Drivers; ++driver) {
+            drivers.emplace_back([&, driver] {
+                // This driver's share of the turns, which go round the players as one sequence.
+                std::size_t turn = driver * 2;
+                const auto share = [&](std::size_t due) { return turn < due && turn < total; };
+                while (SteadyClock::now() < start + length + patience) {
+                    const auto due = static_cast<std::size_t>(
+                        std::chrono::duration<double>(SteadyClock::now() - start).count() * perSecond);
+                    for (; share(due); turn += (turn % 2 == 0) ? 1 : 2 * Drivers - 1) {
+                        SendStamped(crowd, turn % (2 * pairs));
+                        ++sentBy[driver];
+                    }
+                    const auto before = collected[driver].size();
+                    CollectArrivals(crowd, driver, collected[driver]);
+                    arrived += std::count_if(collected[driver].begin() + static_cast<std::ptrdiff_t>(before),
+                                             collected[driver].end(), [&](auto& one) { return one.sent >= start; });
+                    if (turn >= total && arrived >= expected) break;
+                    std::this_thread::sleep_for(100us);
+                }
+            });
+        }
+    }
+    std::size_t sent = 0;
+    for (std::size_t driver = 0; driver < Drivers; ++driver) {
+        arrivals.insert(arrivals.end(), collected[driver].begin(), collected[driver].end());
+        sent += sentBy[driver];
+    }
+    return sent;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() - 1, static_cast<std::size_t>(values.size() * share)));
+}
+
+std::vector<double> DelaysOf(std::span<const Arrival> arrivals) {
+    std::vector<double> delays;
+    for (const auto& arrival : arrivals) delays.push_back(arrival.milliseconds);
+    return delays;
 }
 
 /// Both members of every lobby send 60 datagrams a second for five seconds; each is timed from sender to receiver.
+/// The server's processor time is divided by the datagrams it relayed.
 void Relay(benchmark::State& state) {
     const Crowd crowd(2 * state.range(0));
     SeatInPairs(crowd);
-    const std::size_t perSecond = 60 * crowd.players.size();
-    const std::size_t total = 5 * perSecond;
+    const double perSecond = 60.0 * static_cast<double>(crowd.players.size());
 
-    std::vector<double> delays;
-    delays.reserve(total);
+    std::vector<Arrival> arrivals;
+    std::size_t sent = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        const auto start = SteadyClock::now();
-        for (std::size_t sent = 0; delays.size() < total && SteadyClock::now() < start + 20s;) {
-            const auto due = std::chrono::duration<double>(SteadyClock::now() - start).count() * perSecond;
-            for (; sent < total && sent < due; ++sent) SendStamped(crowd, sent % crowd.players.size());
-            CollectDelays(crowd, delays);
-            std::this_thread::sleep_for(100us);
-        }
+        const auto cpuBefore = crowd.ServerCpuSeconds();
+        sent = SendAtRate(crowd, perSecond, 5s, 15s, static_cast<std::size_t>(5 * perSecond), arrivals);
+        cpu = crowd.ServerCpuSeconds() - cpuBefore;
     }
 
-    std::ranges::sort(delays);
-    state.counters["lost"] = total - delays.size();
-    state.counters["median_ms"] = delays.at(delays.size() / 2);
-    state.counters["p99_ms"] = delays.at(delays.size() * 99 / 100);
+    const auto delays = DelaysOf(arrivals);
+    state.counters["lost"] = static_cast<double>(sent - arrivals.size());
+    state.counters["median_ms"] = Percentile(delays, 0.5);
+    state.counters["p99_ms"] = Percentile(delays, 0.99);
+    state.counters["server_us_per_datagram"] =
+        1e6 * cpu / static_cast<double>(std::max<std::size_t>(1, arrivals.size()));
 }
-BENCHMARK(Relay)->Arg(50)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(
+    benchmark::kSecond);
+
+/// A server on one thread, so that the players can offer it more than it carries: 1,000 lobbies whose players offer
+/// 60 datagrams a second each for a second, then three times what it carried for three seconds, then 10 datagrams a
+/// second each for five seconds, waiting up to ten more for them. Counts what it carried, what was offered and
+/// delivered under overload, the delay of what it delivered, and how long after the overload ended its last late
+/// datagram (over 5 ms) arrived.
+void RelayOverload(benchmark::State& state) {
+    const Crowd crowd(2'000, {"--threads", "1"});
+    SeatInPairs(crowd);
+    const auto players = static_cast<double>(crowd.players.size());
+
+    for (auto _ : state) {
+        std::vector<Arrival> arrivals;
+        const auto start = SteadyClock::now();
+        SendAtRate(crowd, 60 * players, 1s, 0s, 0, arrivals);
+        const auto carried =
+            static_cast<double>(arrivals.size()) / std::chrono::duration<double>(SteadyClock::now() - start).count();
+        std::this_thread::sleep_for(2s);
+        SendAtRate(crowd, 0, 0s, 0s, 0, arrivals);
+
+        const auto overload = SteadyClock::now();
+        const auto offered = SendAtRate(crowd, 3 * carried, 3s, 0s, 0, arrivals);
+        const auto end = SteadyClock::now();
+        const auto sentAfter =
+            SendAtRate(crowd, 10 * players, 5s, 10s, static_cast<std::size_t>(50 * players), arrivals);
+
+        std::vector<double> delivered;
+        double lastLate = 0;
+        std::size_t deliveredAfter = 0;
+        for (const auto& arrival : arrivals) {
+            if (arrival.sent >= overload && arrival.sent < end) delivered.push_back(arrival.milliseconds);
+            if (arrival.sent < end) continue;
+            ++deliveredAfter;
+            if (arrival.milliseconds <= 5) continue;
+            const auto arrived = arrival.sent + std::chrono::duration<double, std::milli>(arrival.milliseconds);
+            lastLate = std::max(lastLate, std::chrono::duration<double>(arrived - end).count());
+        }
+        state.counters["carried_per_s"] = carried;
+        state.counters["offered"] = static_cast<double>(offered);
+        state.counters["delivered"] = static_cast<double>(delivered.size());
+        state.counters["delivered_p99_ms"] = Percentile(delivered, 0.99);
+        state.counters["last_late_after_end_s"] = lastLate;
+        state.counters["lost_after_end"] = static_cast<double>(sentAfter - deliveredAfter);
+    }
+}
+BENCHMARK(RelayOverload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Signed-in players seated in two-player lobbies, each sending a datagram a second for twelve seconds, past the
+/// server's ping after ten seconds of silence: the server's memory for each, above what it held before the first.
+void PairedPlayers(benchmark::State& state) {
+    for (auto _ : state) {
+        const Crowd crowd(state.range(0));
+        SeatInPairs(crowd);
+        std::vector<Arrival> arrivals;
+        const auto players = static_cast<double>(crowd.players.size());
+        SendAtRate(crowd, players, 12s, 2s, static_cast<std::size_t>(12 * players), arrivals);
+        const auto each = (crowd.ServerResidentKilobytes() - crowd.ServerFirstKilobytes()) / players;
+        state.counters["server_KB_per_player"] = each;
+        state.counters["players_per_GiB"] = 1024.0 * 1024.0 / each;
+        state.counters["lost"] = 12 * players - static_cast<double>(arrivals.size());
+    }
+}
+BENCHMARK(PairedPlayers)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void InProcessServerStartAndStop(benchmark::State& state) {
     const TempFolder folder;
