@@ -41,8 +41,8 @@ Ref<AudioManager> AudioManager::Instance() {
 }
 
 Task<> AudioManager::Setup() {
-    if (_isInitialize) co_return;
-    if (std::exchange(_isSetup, true)) co_return co_await WaitForSetup();
+    const auto turn = co_await _setup.Enter();
+    if (_isInitialize || IsDestroyed()) co_return;
 
     _audioSettings = co_await AddressableManager::Instance().LoadAssetAsync<SO_AudioSettings>(AudioSettingsPath, true);
     if (_audioSettings) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/tasks/one_at_a_time.h"
 #include "framework/media/audio/audio_data.h"
 #include "framework/media/audio/volume_table.h"
 
@@ -32,7 +33,8 @@ public:
     /// One that is in a scene, or else a lasting one of its own, which keeps the only listener. False once destroyed.
     static Ref<AudioManager> Instance();
 
-    /// Does its work once, however often it is called. Without settings the game runs on in silence.
+    /// Does its work once, however often it is called; a call made meanwhile waits for it, and one that failed is
+    /// tried again by the next caller. Without settings the game runs on in silence.
     Task<> Setup();
 
     Task<Sound> GetAudioData(AudioKind kind, std::string tag);
@@ -136,7 +138,7 @@ private:
     void ApplyVolumes(const SoundFilter& filter);
     void ApplyGroupVolume(const VolumeTable::Group& group, float volume);
 
-    bool _isSetup = false;
+    OneAtATime _setup;
     bool _isInitialize = false;
     Asset<SO_AudioSettings> _audioSettings;
     std::vector<std::shared_ptr<AudioData>> _catalogue;
