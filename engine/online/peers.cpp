@@ -105,6 +105,11 @@ void Peers::LinkLost(const std::optional<ProductUserId>& peer) {
         const auto& [remote, connection] = *next++;
         if (peer && remote.peer != *peer) continue;
         if (connection.accepted) _interrupted[remote.peer].insert(remote.socket);
+        // What it sent and nobody has read yet goes with the link: read after the close, it would look like the peer
+        // being heard again over a line that is still down.
+        for (auto& [channel, waiting] : _received) {
+            _receivedCount -= std::erase_if(waiting, [&](const Datagram& datagram) { return datagram.from == remote; });
+        }
         Drop(remote, ConnectionClosedReason::TimedOut);
     }
 }

@@ -47,8 +47,9 @@ struct Datagram {
 /// Datagrams between the members of one lobby, always through the server's relay, which vouches for the sender.
 ///
 /// Datagrams arrive in the order they were sent; unreliable ones are dropped when the receiver falls behind, and any
-/// are lost while either side's link is down. Those of a peer that has not been accepted are held, and each raises
-/// `onConnectionRequest`. What a peer sent before it closed or left can be received a tick before that is reported.
+/// are lost while either side's link is down, with those still unread when it broke. Those of a peer that has not been
+/// accepted are held, and each raises `onConnectionRequest`. What a peer sent before it closed or left can be received
+/// a tick before that is reported.
 class Peers {
 public:
     static constexpr std::size_t MaxPacketSize = 1170;

@@ -51,10 +51,16 @@ TEST_F(OnlinePeers, DatagramsAreHeldUntilThePeerIsAccepted) {
 
 TEST_F(OnlinePeers, ABrokenLinkClosesBothSidesAtOnceAndItsReturnEstablishesThemAgain) {
     Connect();
+    Send(host, guest, {5});
+    Send(guest, host, {6});
+    Step(2);
     server.Cut(guest.client);
     Step(2);
     EXPECT_THAT(host.TakeEvents(), ElementsAre("TimedOut"));
     EXPECT_THAT(guest.TakeEvents(), testing::Contains("TimedOut"));
+    // Read after the close, what was waiting would seem to come over a mended line.
+    EXPECT_THAT(Drain(host), IsEmpty());
+    EXPECT_THAT(Drain(guest), IsEmpty());
 
     server.Restore(guest.client);
     EXPECT_TRUE(RunUntil([&] { return !host.events.empty() && !guest.events.empty(); }));
