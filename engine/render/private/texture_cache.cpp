@@ -10,7 +10,7 @@ void TextureCache::Bind(const Asset<Texture>& texture, bool isShrunk) {
     Copy& copy = BindCopy(texture);
     // The smaller levels of a glyph atlas would run neighbours together.
     const bool usesMipmaps = isShrunk && texture->Format() != PixelFormat::Alpha;
-    if (usesMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (usesMipmaps && !std::exchange(copy.hasMipmaps, true)) MakeMipmaps(copy);
 
     const GLint wrap = texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -47,6 +47,16 @@ GLuint TextureCache::DrawInto(const Asset<Texture>& texture) {
 void TextureCache::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
     _stats.residentTextures = static_cast<int>(_copies.size());
+}
+
+void TextureCache::MakeMipmaps(const Copy& copy) {
+    // The software renderer draws the smaller levels into the texture. It keeps the record of a drawing until it needs
+    // its place for another, which can be never, and until then it takes each use of the texture for a use of something
+    // still being drawn, and waits for all drawing to be done first: every frame, at every draw that shows the texture.
+    // A drawing begun while nothing else is being drawn takes the place that the next one reuses. A texture that is
+    // drawn into anyway is waited for regardless.
+    if (!copy.framebuffer) glFinish();
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 TextureCache::Copy& TextureCache::BindCopy(const Asset<Texture>& texture) {

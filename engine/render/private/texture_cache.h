@@ -40,6 +40,8 @@ private:
     };
 
     Copy& BindCopy(const Asset<Texture>& texture);
+    /// Of the texture bound, which is the copy's.
+    static void MakeMipmaps(const Copy& copy);
     void Upload(Texture& texture, Copy& copy);
 
     RenderStats& _stats;
