@@ -42,6 +42,9 @@ void Texture::Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t>
         std::ssize(pixels) < size.x * size.y * depth) {
         throw std::out_of_range("The pixels do not fit the texture \"" + name + "\"");
     }
+    if (_contents.rows == RowOrder::FromBottom) {
+        throw std::logic_error("The texture \"" + name + "\" shows a frame turned over, and cannot be written to");
+    }
     if (size.x == 0) return;
 
     _contents.pixels.resize(static_cast<size_t>(whole.x * whole.y * depth));
@@ -52,17 +55,17 @@ void Texture::Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t>
     ++_contents.revision;
 }
 
-void Texture::Show(Picture frame, PixelFormat format) {
+void Texture::Show(Picture frame, PixelFormat format, RowOrder rows) {
     if (format == PixelFormat::Alpha || std::ssize(frame.pixels) != frame.size.x * frame.size.y * Picture::Channels) {
         throw std::invalid_argument("The frame for the texture \"" + name + "\" is not four bytes a pixel");
     }
     _format = format;
-    _contents = {frame.size, std::move(frame.pixels), _contents.revision + 1};
+    _contents = {frame.size, std::move(frame.pixels), rows, _contents.revision + 1};
 }
 
 void Texture::Clear() {
     if (_format == PixelFormat::Rgbx) _format = PixelFormat::Rgba;
-    _contents = {_size, {}, _contents.revision + 1};
+    _contents = {_size, {}, RowOrder::FromTop, _contents.revision + 1};
 }
 
 Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {

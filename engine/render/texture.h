@@ -19,6 +19,9 @@ enum class PixelFormat {
     Alpha,  ///< One byte a pixel, drawn as white of that opacity: for glyphs.
 };
 
+/// The order of a texture's rows in memory. The context counts them from the bottom.
+enum class RowOrder { FromTop, FromBottom };
+
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
 ///
 /// A texture is plain memory until a `Renderer` first draws it, and the renderer lets go of its own copy some time
@@ -39,11 +42,13 @@ public:
     Vector2Int Size() const { return _size; }
     PixelFormat Format() const { return _format; }
 
-    /// Overwrites a part, counted in pixels from the top left, with tightly packed rows from the top.
+    /// Overwrites a part, counted in pixels from the top left, with tightly packed rows from the top. Not for a texture
+    /// that shows a frame from the bottom.
     void Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t> pixels);
 
-    /// Shows `frame`, of any size, over the whole texture: for films. `Size` stays as it is.
-    void Show(Picture frame, PixelFormat format = PixelFormat::Rgbx);
+    /// Shows `frame`, of any size, over the whole texture: for films. `Size` stays as it is. A frame whose rows have
+    /// been turned over already, as a film's are while they are decoded, is taken as it stands.
+    void Show(Picture frame, PixelFormat format = PixelFormat::Rgbx, RowOrder rows = RowOrder::FromTop);
 
     /// Makes the texture transparent again and gives up its memory.
     void Clear();
@@ -55,8 +60,9 @@ public:
     struct Contents {
         Vector2Int size{0};
 
-        /// Rows from the top; empty while the texture is blank.
+        /// Empty while the texture is blank.
         std::vector<uint8_t> pixels;
+        RowOrder rows = RowOrder::FromTop;
 
         /// Grows with each change.
         uint64_t revision = 1;

@@ -91,7 +91,7 @@ void VideoPlayer::ShowCurrentFrame() {
     // A frame's time is rounded to its file's clock, and must not come a frame late for that.
     constexpr double RoundingSlack = 1e-3;
     auto frame = _feed ? _feed->Take(Time() + RoundingSlack) : std::nullopt;
-    if (frame) _targetTexture->Show(std::move(frame->picture), frame->format);
+    if (frame) _targetTexture->Show(std::move(frame->picture), frame->format, RowOrder::FromBottom);
 }
 
 void VideoPlayer::StartSound() {

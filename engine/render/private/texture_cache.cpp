@@ -85,6 +85,26 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
         glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      nullptr);
     }
+    if (contents.rows == RowOrder::FromBottom) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
+    } else {
+        UploadTurningOver(pixels, rowBytes, size, format);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, isAlpha ? GL_ONE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_ONE : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, isAlpha ? GL_ONE : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, isAlpha ? GL_RED : GL_ALPHA);
+
+    copy.revision = contents.revision;
+    copy.size = size;
+    copy.format = format;
+    copy.hasMipmaps = false;
+    texture.NoteUploaded();
+    ++_stats.textureUploads;
+}
+
+void TextureCache::UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size,
+                                     GLenum format) {
     // The context counts rows from the bottom. They go over a band at a time, so that turning them over takes a
     // little memory, not a second copy of the largest picture for good.
     const size_t rowCount = static_cast<size_t>(size.y);
@@ -99,17 +119,6 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(bottom), size.x, static_cast<GLsizei>(rows), format,
                         GL_UNSIGNED_BYTE, _band.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, isAlpha ? GL_ONE : GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_ONE : GL_GREEN);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, isAlpha ? GL_ONE : GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, isAlpha ? GL_RED : GL_ALPHA);
-
-    copy.revision = contents.revision;
-    copy.size = size;
-    copy.format = format;
-    copy.hasMipmaps = false;
-    texture.NoteUploaded();
-    ++_stats.textureUploads;
 }
 
 void FlipRows(const std::vector<uint8_t>& from, size_t rowBytes, std::vector<uint8_t>& to) {

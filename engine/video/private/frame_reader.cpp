@@ -1,5 +1,7 @@
 #include "engine/video/private/frame_reader.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 
 extern "C" {
@@ -61,6 +63,11 @@ Picture FrameReader::Convert(const AVFrame& frame) {
     uint8_t* const planes[4] = {picture.pixels.data()};
     _decoder.Check(sws_scale(_converter.get(), frame.data, frame.linesize, 0, frame.height, planes, rowBytes));
     picture.pixels.resize(byteCount);
+    // Turned over here, off the thread that draws, as the renderer takes rows from the bottom.
+    const auto row = [&](int index) { return picture.pixels.begin() + std::ptrdiff_t{index} * rowBytes[0]; };
+    for (int top = 0, bottom = frame.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(row(top), row(top + 1), row(bottom));
+    }
     return picture;
 }
 

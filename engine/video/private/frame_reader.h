@@ -19,6 +19,7 @@ struct FilmSpan {
 };
 
 struct FilmFrame {
+    /// Its rows run from the bottom.
     Picture picture;
     PixelFormat format;
 

@@ -334,11 +334,15 @@ Picture Stripes(Color top, Color middle, Color bottom) {
 }
 
 TEST_F(RendererTest, APictureOfSeveralUploadBandsArrivesUprightAndTheNextFrameReplacesIt) {
-    // Its rows of 2 KB go over 128 to a band: three bands, the last a short one, and none on a stripe's edge.
+    // Its rows of 2 KB go over 128 to a band: three bands, the last a short one, and none on a stripe's edge. A frame
+    // turned over already, as a film's is, goes over as it stands.
     auto texture = MakeAsset<RenderTexture>(Vector2Int(512, 300));
     AddSketch({.texture = texture});
-    for (const auto& [top, middle, bottom] : {std::tuple(Red, Green, Blue), std::tuple(Blue, Red, Green)}) {
-        texture->Show(Stripes(top, middle, bottom));
+    for (const auto& [top, middle, bottom, rows] :
+         {std::tuple(Red, Green, Blue, RowOrder::FromTop), std::tuple(Blue, Red, Green, RowOrder::FromTop),
+          std::tuple(Green, Blue, Red, RowOrder::FromBottom)}) {
+        texture->Show(rows == RowOrder::FromTop ? Stripes(top, middle, bottom) : Stripes(bottom, middle, top),
+                      PixelFormat::Rgbx, rows);
         // Rows 270, 180, 110 and 20 from the bottom: any band turned wrong way up or out of place shows.
         EXPECT_TRUE(IsNear(Seen(0.5f, 0.9f), top));
         EXPECT_TRUE(IsNear(Seen(0.5f, 0.6f), middle));
