@@ -6,6 +6,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
 #include "server/net/private/http_connection.h"
+#include "server/net/private/tls_stream.h"
 
 namespace orvale::server {
 namespace {
@@ -49,8 +51,6 @@ std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& cert
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
-    // A connection at rest, as most are between a player's datagrams, then holds no record buffers of its own.
-    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     tls.use_certificate_chain_file(certificate->chainFile);
     tls.use_private_key_file(certificate->keyFile, asio::ssl::context::pem);
     return tls;
@@ -159,11 +159,10 @@ private:
         asio::steady_timer expiry(socket.get_executor(), deadline);
         if (!co_await (_tls ? AwaitFirstRecord(&socket, &expiry) : AwaitBytes(&socket, 1, &expiry))) co_return;
 
-        beast::tcp_stream plain(std::move(socket));
-        if (!_tls) co_return co_await HttpConnection(std::move(plain), *ticket, _services).Serve();
-        plain.expires_at(deadline);
-        beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
-        co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+        if (!_tls) co_return co_await HttpConnection(beast::tcp_stream(std::move(socket)), *ticket, _services).Serve();
+        TlsStream secure(std::move(socket), _tls->native_handle());
+        secure.expires_at(deadline);
+        co_await secure.async_handshake(use_awaitable);
         co_await HttpConnection(std::move(secure), *ticket, _services).Serve();
     }
 

@@ -118,50 +118,94 @@ TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
     }
 }
 
-TEST_F(ListenerTest, AHandshakeThatComesInSmallPiecesIsStillAnswered) {
-    options.tls = true;
-    const Server server(options);
-    const auto socket = RawSocket::ConnectTo(server.Address().port);
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
-    BIO* const incoming = BIO_new(BIO_s_mem());
-    BIO* const outgoing = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), incoming, outgoing);
-    SSL_set_connect_state(tls.get());
-    const auto send = [&](std::size_t piece) {
+/// A TLS client that writes to memory and sends what it wrote only when told to, as much at a time as it is told.
+class TlsClient {
+public:
+    explicit TlsClient(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+        SSL_set_bio(_tls.get(), _incoming, _outgoing);
+        SSL_set_connect_state(_tls.get());
+    }
+
+    /// Its hello, waiting to be sent.
+    void Begin() { ASSERT_EQ(SSL_get_error(_tls.get(), SSL_do_handshake(_tls.get())), SSL_ERROR_WANT_READ); }
+
+    void FinishHandshake() {
+        for (int step = 0; (step = SSL_do_handshake(_tls.get())) != 1;) {
+            ASSERT_EQ(SSL_get_error(_tls.get(), step), SSL_ERROR_WANT_READ);
+            Send();
+            ASSERT_TRUE(ReceiveRecord());
+        }
+    }
+
+    void Write(std::string_view text) {
+        ASSERT_EQ(SSL_write(_tls.get(), text.data(), static_cast<int>(text.size())), std::ssize(text));
+        Send();
+    }
+
+    /// The first piece of what comes back.
+    std::string Read() {
+        std::string text(64, '\0');
+        int read = 0;
+        while ((read = SSL_read(_tls.get(), text.data(), static_cast<int>(text.size()))) <= 0) {
+            if (!ReceiveRecord()) return "";
+        }
+        return text.substr(0, static_cast<std::size_t>(read));
+    }
+
+    void Send(std::size_t piece = SIZE_MAX) {
         char* bytes = nullptr;
-        const auto size = static_cast<std::size_t>(BIO_get_mem_data(outgoing, &bytes));
+        const auto size = static_cast<std::size_t>(BIO_get_mem_data(_outgoing, &bytes));
         for (std::size_t at = 0; at < size; at += piece) {
             ASSERT_TRUE(socket.Write({bytes + at, std::min(piece, size - at)}));
             if (piece < size) std::this_thread::sleep_for(1ms);
         }
-        (void)BIO_reset(outgoing);
-    };
-    const auto receiveRecord = [&] {
+        (void)BIO_reset(_outgoing);
+    }
+
+    const RawSocket socket;
+
+private:
+    bool ReceiveRecord() {
         const auto header = socket.Read(5);
         if (header.size() < 5) return false;
         const auto body = socket.Read(static_cast<std::uint8_t>(header[3]) << 8 | static_cast<std::uint8_t>(header[4]));
         const auto record = header + body;
-        return BIO_write(incoming, record.data(), static_cast<int>(record.size())) == std::ssize(record);
-    };
+        return BIO_write(_incoming, record.data(), static_cast<int>(record.size())) == std::ssize(record);
+    }
 
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    const std::unique_ptr<SSL, decltype(&SSL_free)> _tls{SSL_new(_context.get()), SSL_free};
+    BIO* const _incoming = BIO_new(BIO_s_mem());
+    BIO* const _outgoing = BIO_new(BIO_s_mem());
+};
+
+TEST_F(ListenerTest, AHandshakeThatComesInSmallPiecesIsStillAnswered) {
+    options.tls = true;
+    const Server server(options);
+    TlsClient client(server);
     // The hello arrives three bytes at a time, its record's header split between two pieces.
-    ASSERT_EQ(SSL_get_error(tls.get(), SSL_do_handshake(tls.get())), SSL_ERROR_WANT_READ);
-    send(3);
-    for (int step = 0; (step = SSL_do_handshake(tls.get())) != 1;) {
-        ASSERT_EQ(SSL_get_error(tls.get(), step), SSL_ERROR_WANT_READ);
-        send(SIZE_MAX);
-        ASSERT_TRUE(receiveRecord());
+    client.Begin();
+    client.Send(3);
+    client.FinishHandshake();
+    client.Write("GET /content/catalogue.json HTTP/1.0\r\n\r\n");
+    EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ListenerTest, ATlsClientThatStallsInItsHandshakeOrItsRequestIsClosed) {
+    options.tls = true;
+    options.limits.handshakeWithin = options.limits.httpTimeout = 100ms;
+    const Server server(options);
+    for (const bool handshakes : {false, true}) {
+        TlsClient client(server);
+        client.Begin();
+        client.Send();
+        if (handshakes) {
+            client.FinishHandshake();
+            client.Write("POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf");
+        }
+        // Closed, rather than left waiting for the rest.
+        EXPECT_NO_THROW(client.socket.ReadToEnd());
     }
-    const std::string request = "GET /content/catalogue.json HTTP/1.0\r\n\r\n";
-    ASSERT_EQ(SSL_write(tls.get(), request.data(), static_cast<int>(request.size())), std::ssize(request));
-    send(SIZE_MAX);
-    std::string answer(64, '\0');
-    int read = 0;
-    while ((read = SSL_read(tls.get(), answer.data(), static_cast<int>(answer.size()))) <= 0) {
-        ASSERT_TRUE(receiveRecord());
-    }
-    EXPECT_THAT(answer.substr(0, static_cast<std::size_t>(read)), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ListenerTest, AnOversizedOrMalformedMessageEndsThatSocketAlone) {

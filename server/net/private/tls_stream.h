@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include <boost/asio/compose.hpp>
+#include <boost/asio/coroutine.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include "server/net/private/asio.h"
+
+namespace orvale::server {
+
+/// The server's end of a TLS connection, as the HTTP and WebSocket layers above expect of a stream: a handshake,
+/// reads, writes, a shutdown and a deadline. OpenSSL reads and writes the socket itself without blocking, and the loop
+/// waits on the socket whenever it would block, so the only record buffers are OpenSSL's own, which it is told to free
+/// whenever no record is half read or half written: a connection at rest, as most are between a player's datagrams,
+/// holds only its TLS state.
+///
+/// It is its own lowest layer, with a deadline as Beast's TCP stream has: an operation under way when the deadline
+/// passes, or begun after it, fails with `beast::error::timeout`, and the socket is closed. A read and a write may be
+/// under way at once; the stream must outlive them.
+class TlsStream {
+public:
+    using executor_type = tcp::socket::executor_type;
+    using TimePoint = asio::steady_timer::time_point;
+
+    /// The socket has the first record of its client's hello waiting.
+    TlsStream(tcp::socket socket, SSL_CTX* context);
+
+    executor_type get_executor() { return _core->socket.get_executor(); }
+    tcp::socket& socket() { return _core->socket; }
+
+    void expires_at(TimePoint deadline);
+    void expires_after(asio::steady_timer::duration span) { expires_at(asio::steady_timer::clock_type::now() + span); }
+    void expires_never();
+    /// Ends whatever is under way, which then fails.
+    void close();
+
+    template <class Token>
+    auto async_handshake(Token&& token) {
+        return Start(token, [](SSL* tls, std::size_t&) { return SSL_do_handshake(tls); });
+    }
+
+    /// Sends its close_notify and waits for the peer's.
+    template <class Token>
+    auto async_shutdown(Token&& token) {
+        return Start(token, [](SSL* tls, std::size_t&) {
+            const int sent = SSL_shutdown(tls);
+            return sent == 0 ? SSL_shutdown(tls) : sent;
+        });
+    }
+
+    template <class MutableBuffers, class Token>
+    auto async_read_some(const MutableBuffers& buffers, Token&& token) {
+        const auto into = asio::detail::buffer_sequence_adapter<asio::mutable_buffer, MutableBuffers>::first(buffers);
+        return Start(token, [into](SSL* tls, std::size_t& done) {
+            return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
+        });
+    }
+
+    /// Small pieces, such as a WebSocket frame's header and its payload, go out together in one record.
+    template <class ConstBuffers, class Token>
+    auto async_write_some(const ConstBuffers& buffers, Token&& token) {
+        return Start(token, [buffers](SSL* tls, std::size_t& done) {
+            const auto piece = Gathered(buffers);
+            return piece.size() == 0 ? 1 : SSL_write_ex(tls, piece.data(), piece.size(), &done);
+        });
+    }
+
+    /// What Beast's WebSocket does to end a connection: the TLS shutdown, then the TCP one.
+    template <class Handler>
+    friend void async_teardown(beast::role_type role, TlsStream& stream, Handler&& handler) {
+        asio::async_compose<Handler, void(beast::error_code)>(Teardown{{}, stream, role, {}}, handler, stream.socket());
+    }
+
+    friend void beast_close_socket(TlsStream& stream) { stream.close(); }
+
+private:
+    struct Core {
+        explicit Core(tcp::socket connection) : socket(std::move(connection)), deadline(socket.get_executor()) {}
+
+        tcp::socket socket;
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
+        asio::steady_timer deadline;
+        TimePoint expiry = TimePoint::max();
+        std::size_t underway = 0;
+        bool timedOut = false;
+    };
+
+    /// What one attempt at an OpenSSL call came to.
+    struct Outcome {
+        /// How to wait on the socket before trying again, if it would have blocked.
+        std::optional<tcp::socket::wait_type> awaiting;
+        beast::error_code error;
+        std::size_t done = 0;
+    };
+
+    /// Calls `step` until it no longer would block, then completes with its error and the bytes it moved.
+    template <class Step>
+    class Operation {
+    public:
+        Operation(Core& core, Step step) : _core(core), _step(std::move(step)) {}
+
+        template <class Self>
+        void operator()(Self& self, beast::error_code waited = {}) {
+            if (_finished) return Complete(self);
+            const bool first = !_begun;
+            if (first) {
+                _begun = true;
+                ++_core.underway;
+            }
+            if (waited) {
+                _outcome = {.error = Failure(_core, waited)};
+            } else if (first && _core.expiry <= asio::steady_timer::clock_type::now()) {
+                _outcome = {.error = Failure(_core, beast::error::timeout)};
+            } else if (!_core.socket.is_open()) {
+                _outcome = {.error = asio::error::bad_descriptor};
+            } else {
+                ERR_clear_error();
+                std::size_t done = 0;
+                const int result = _step(_core.tls.get(), done);
+                _outcome = Judge(_core, result, done);
+            }
+            if (_outcome.awaiting) return _core.socket.async_wait(*_outcome.awaiting, std::move(self));
+            _finished = true;
+            // A completion never runs inside the call that began it.
+            if (first) return asio::post(_core.socket.get_executor(), std::move(self));
+            Complete(self);
+        }
+
+    private:
+        template <class Self>
+        void Complete(Self& self) {
+            --_core.underway;
+            self.complete(_outcome.error, _outcome.done);
+        }
+
+        Core& _core;
+        Step _step;
+        Outcome _outcome;
+        bool _begun = false;
+        bool _finished = false;
+    };
+
+    struct Teardown : asio::coroutine {
+        TlsStream& stream;
+        beast::role_type role;
+        beast::error_code shutdownError;
+
+        template <class Self>
+        void operator()(Self& self, beast::error_code error = {}, std::size_t = 0) {
+            BOOST_ASIO_CORO_REENTER(*this) {
+                BOOST_ASIO_CORO_YIELD stream.async_shutdown(std::move(self));
+                shutdownError = error;
+                BOOST_ASIO_CORO_YIELD beast::websocket::async_teardown(role, stream.socket(), std::move(self));
+                self.complete(shutdownError ? shutdownError : error);
+            }
+        }
+    };
+
+    template <class Token, class Step>
+    auto Start(Token& token, Step step) {
+        return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
+            Operation<Step>(*_core, std::move(step)), token, _core->socket);
+    }
+
+    /// Reads what OpenSSL made of a call that returned `result`; call it at once, while `errno` is the call's.
+    static Outcome Judge(Core& core, int result, std::size_t done);
+    static beast::error_code Failure(Core& core, beast::error_code error);
+
+    /// The only buffer that holds anything, or as much as fits in one record of them all copied together.
+    template <class ConstBuffers>
+    static asio::const_buffer Gathered(const ConstBuffers& buffers) {
+        const auto first = asio::detail::buffer_sequence_adapter<asio::const_buffer, ConstBuffers>::first(buffers);
+        if (first.size() >= GatherBytes || first.size() == asio::buffer_size(buffers)) return first;
+        const auto room = Scratch();
+        return {room.data(), asio::buffer_copy(room, buffers)};
+    }
+
+    static constexpr std::size_t GatherBytes = 16 * 1024;
+    /// This thread's room for gathering, `GatherBytes` long. What was gathered there is not needed again: OpenSSL has
+    /// made its record of it by the time another stream uses the room.
+    static asio::mutable_buffer Scratch();
+
+    std::shared_ptr<Core> _core;
+};
+
+}  // namespace orvale::server

@@ -1,0 +1,143 @@
+#include "server/net/private/tls_stream.h"
+
+#include <array>
+#include <cerrno>
+
+#include <boost/asio/ssl/error.hpp>
+#include <sys/socket.h>
+
+namespace orvale::server {
+namespace {
+
+/// OpenSSL's access to a player's socket. It never blocks and never raises SIGPIPE, and it reads the descriptor from
+/// the socket at each call, so that once the socket is closed it reaches no other.
+tcp::socket& SocketOf(BIO* bio) {
+    return *static_cast<tcp::socket*>(BIO_get_data(bio));
+}
+
+bool WouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+int Receive(BIO* bio, char* into, int size) {
+    BIO_clear_retry_flags(bio);
+    const auto got = recv(SocketOf(bio).native_handle(), into, static_cast<std::size_t>(size), MSG_DONTWAIT);
+    if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
+    if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
+    return static_cast<int>(got);
+}
+
+int Send(BIO* bio, const char* from, int size) {
+    BIO_clear_retry_flags(bio);
+    const auto sent =
+        send(SocketOf(bio).native_handle(), from, static_cast<std::size_t>(size), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent < 0 && WouldBlock()) BIO_set_retry_write(bio);
+    return static_cast<int>(sent);
+}
+
+long Control(BIO* bio, int command, long /*number*/, void* /*pointer*/) {
+    switch (command) {
+        case BIO_CTRL_FLUSH: return 1;
+        case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
+        default: return 0;
+    }
+}
+
+int Create(BIO* bio) {
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+/// Made once and kept for the life of the program, since any connection may be the last to go.
+BIO_METHOD* SocketMethod() {
+    static BIO_METHOD* const method = [] {
+        auto* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "player socket");
+        BIO_meth_set_read(made, Receive);
+        BIO_meth_set_write(made, Send);
+        BIO_meth_set_ctrl(made, Control);
+        BIO_meth_set_create(made, Create);
+        return made;
+    }();
+    return method;
+}
+
+void Throw(const char* what) {
+    throw beast::system_error(beast::error_code(static_cast<int>(ERR_get_error()), asio::error::get_ssl_category()),
+                              what);
+}
+
+}  // namespace
+
+TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_shared<Core>(std::move(socket))) {
+    _core->tls.reset(SSL_new(context));
+    if (!_core->tls) Throw("SSL_new");
+    auto* bio = BIO_new(SocketMethod());
+    if (bio == nullptr) Throw("BIO_new");
+    BIO_set_data(bio, &_core->socket);
+    SSL_set_bio(_core->tls.get(), bio, bio);
+    SSL_set_accept_state(_core->tls.get());
+    // A write may take part of what it is given, and is tried again with the same bytes from wherever they now are.
+    SSL_set_mode(_core->tls.get(),
+                 SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
+}
+
+void TlsStream::expires_at(TimePoint deadline) {
+    _core->expiry = deadline;
+    _core->deadline.expires_at(deadline);
+    _core->deadline.async_wait([held = std::weak_ptr(_core)](beast::error_code error) {
+        const auto core = held.lock();
+        if (error || !core || core->underway == 0 || core->expiry > asio::steady_timer::clock_type::now()) return;
+        Failure(*core, beast::error::timeout);
+    });
+}
+
+void TlsStream::expires_never() {
+    _core->expiry = TimePoint::max();
+    _core->deadline.cancel();
+}
+
+void TlsStream::close() {
+    beast::error_code ignored;
+    _core->deadline.cancel();
+    _core->socket.close(ignored);
+}
+
+TlsStream::Outcome TlsStream::Judge(Core& core, int result, std::size_t done) {
+    const int cause = errno;
+    switch (SSL_get_error(core.tls.get(), result)) {
+        case SSL_ERROR_NONE: return {.done = done};
+        case SSL_ERROR_WANT_READ: return {.awaiting = tcp::socket::wait_read};
+        case SSL_ERROR_WANT_WRITE: return {.awaiting = tcp::socket::wait_write};
+        case SSL_ERROR_ZERO_RETURN: return {.error = asio::error::eof};
+        case SSL_ERROR_SYSCALL:
+            if (ERR_peek_error() == 0) {
+                if (cause == 0) return {.error = asio::ssl::error::stream_truncated};
+                return {.error = beast::error_code(cause, boost::system::system_category())};
+            }
+            [[fallthrough]];
+        default: {
+            const auto code = ERR_get_error();
+            if (ERR_GET_REASON(code) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+                return {.error = asio::ssl::error::stream_truncated};
+            }
+            return {.error = beast::error_code(static_cast<int>(code), asio::error::get_ssl_category())};
+        }
+    }
+}
+
+beast::error_code TlsStream::Failure(Core& core, beast::error_code error) {
+    if (error == beast::error::timeout) {
+        core.timedOut = true;
+        beast::error_code ignored;
+        core.socket.close(ignored);
+    }
+    if (core.timedOut && error == asio::error::operation_aborted) return beast::error::timeout;
+    return error;
+}
+
+asio::mutable_buffer TlsStream::Scratch() {
+    thread_local std::array<std::byte, GatherBytes> room;
+    return asio::buffer(room);
+}
+
+}  // namespace orvale::server
