@@ -292,6 +292,7 @@ void PairedPlayers(benchmark::State& state) {
         const auto each = (crowd.ServerResidentKilobytes() - crowd.ServerFirstKilobytes()) / players;
         state.counters["server_KB_per_player"] = each;
         state.counters["players_per_GiB"] = 1024.0 * 1024.0 / each;
+        state.counters["server_MB"] = crowd.ServerResidentKilobytes() * 1024 / 1e6;
         state.counters["lost"] = 12 * players - static_cast<double>(arrivals.size());
     }
 }

@@ -12,8 +12,8 @@ namespace orvale::server {
 struct Limits {
     using Duration = std::chrono::milliseconds;
 
-    /// At about 85 KB a signed-in player, what a server of 1 GB holds with room for its lobbies.
-    std::size_t connections = 11'000;
+    /// What a server of 1 GB holds, at about 30 KB a signed-in player and 49 KB a stranger in its handshake.
+    std::size_t connections = 30'000;
     std::size_t connectionsPerOrigin = 64;
     /// Connections whose player has not signed in. Past this, the oldest of those from the origin or IPv6 /48 that has
     /// the most is closed for the newest.
