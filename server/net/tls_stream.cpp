@@ -1,7 +1,7 @@
 #include "server/net/private/tls_stream.h"
 
-#include <array>
 #include <cerrno>
+#include <memory>
 
 #include <boost/asio/ssl/error.hpp>
 #include <sys/socket.h>
@@ -136,8 +136,9 @@ beast::error_code TlsStream::Failure(Core& core, beast::error_code error) {
 }
 
 asio::mutable_buffer TlsStream::Scratch() {
-    thread_local std::array<std::byte, GatherBytes> room;
-    return asio::buffer(room);
+    // Made on a thread's first use, so that threads that never write TLS hold none.
+    thread_local const auto room = std::make_unique_for_overwrite<std::byte[]>(GatherBytes);
+    return {room.get(), GatherBytes};
 }
 
 }  // namespace orvale::server
