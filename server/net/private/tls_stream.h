@@ -57,7 +57,7 @@ public:
 
     template <class MutableBuffers, class Token>
     auto async_read_some(const MutableBuffers& buffers, Token&& token) {
-        const auto into = asio::detail::buffer_sequence_adapter<asio::mutable_buffer, MutableBuffers>::first(buffers);
+        const auto into = FirstOf<asio::mutable_buffer>(buffers);
         return Start(token, [into](SSL* tls, std::size_t& done) {
             return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
         });
@@ -176,10 +176,19 @@ private:
     /// The only buffer that holds anything, or as much as fits in one record of them all copied together.
     template <class ConstBuffers>
     static asio::const_buffer Gathered(const ConstBuffers& buffers) {
-        const auto first = asio::detail::buffer_sequence_adapter<asio::const_buffer, ConstBuffers>::first(buffers);
+        const auto first = FirstOf<asio::const_buffer>(buffers);
         if (first.size() >= GatherBytes || first.size() == asio::buffer_size(buffers)) return first;
         const auto room = Scratch();
         return {room.data(), asio::buffer_copy(room, buffers)};
+    }
+
+    /// The first that is not empty, as a stream reads or writes only one at a time.
+    template <class Buffer, class Buffers>
+    static Buffer FirstOf(const Buffers& buffers) {
+        for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers); ++piece) {
+            if (const Buffer buffer(*piece); buffer.size() > 0) return buffer;
+        }
+        return {};
     }
 
     static constexpr std::size_t GatherBytes = 16 * 1024;
