@@ -15,6 +15,7 @@
 
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
+#include "server/net/private/home.h"
 #include "server/net/private/http_connection.h"
 #include "server/net/private/tls_stream.h"
 
@@ -138,7 +139,7 @@ private:
         asio::steady_timer pause(_acceptor.get_executor());
         for (std::size_t turn = 0;; ++turn) {
             auto& loop = _loops[turn % (_loops.size() - 1)];
-            tcp::socket socket(loop);
+            tcp::socket socket(asio::any_io_executor(HomeExecutor(std::make_shared<Home>(loop))));
             tcp::endpoint remote;
             beast::error_code error;
             co_await _acceptor.async_accept(socket, remote, asio::redirect_error(use_awaitable, error));

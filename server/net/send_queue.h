@@ -25,6 +25,12 @@ public:
     bool IsEmpty() const { return _queue.empty(); }
     const protocol::Bytes& Front() const { return _queue.front().message; }
     void Pop() { _queue.pop_front(); }
+    /// The first message, taken out of the queue.
+    protocol::Bytes Take() {
+        auto message = std::move(_queue.front().message);
+        _queue.pop_front();
+        return message;
+    }
 
 private:
     struct Queued {

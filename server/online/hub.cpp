@@ -38,16 +38,28 @@ Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now
 
 void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now) {
     auto message = DecodeClientMessage(bytes);
+    const auto cost = static_cast<double>(bytes.size() + _limits.messageOverhead);
+
+    // A datagram changes nothing that the hub holds but its sender's own budget, which only the sender's socket
+    // touches, so the datagrams of all sockets are relayed side by side.
+    if (auto* datagram = message ? std::get_if<PeerMessage>(&*message) : nullptr) {
+        {
+            const std::shared_lock lock(_mutex);
+            const auto found = _sessions.find(id);
+            if (found == _sessions.end()) return;
+            if (found->second.receivedBytes.TrySpend(now, cost) && Relay(found->second, std::move(*datagram))) return;
+        }
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _sessions.find(id); found != _sessions.end()) Expel(found->second, now);
+        return;
+    }
 
     const std::scoped_lock lock(_mutex);
     const auto found = _sessions.find(id);
     if (found == _sessions.end()) return;
     auto& session = found->second;
-
-    const auto cost = static_cast<double>(bytes.size() + _limits.messageOverhead);
     if (!message || !session.receivedBytes.TrySpend(now, cost)) return Expel(session, now);
-    if (const auto* request = std::get_if<Request>(&*message)) return Answer(session, *request, now);
-    if (!Relay(session, std::get<PeerMessage>(std::move(*message)))) Expel(session, now);
+    Answer(session, std::get<Request>(*message), now);
 }
 
 void Hub::Lose(SessionId id, Time now) {
@@ -78,7 +90,7 @@ void Hub::Sweep(Time now) {
 }
 
 std::size_t Hub::HeldCount() const {
-    const std::scoped_lock lock(_mutex);
+    const std::shared_lock lock(_mutex);
     return _sessions.size() + _absent.size() + _lobbies.Count();
 }
 
@@ -125,7 +137,11 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
             return _lobbies.Find(c.search, reply.found);
         },
         [&](const CheckPassword& c) { return _lobbies.CheckPassword(c.lobbyId, c.password, caller, now); },
-        [&](const JoinLobby& c) { return _lobbies.Join(user, c, caller, now); },
+        [&](const JoinLobby& c) {
+            const auto result = _lobbies.Join(user, c, caller, now);
+            if (result == Result::Success) Gather(session);
+            return result;
+        },
         [&](const LeaveLobby& c) { return _lobbies.Leave(user, c.lobbyId); },
         [&](const DestroyLobby& c) { return _lobbies.Destroy(user, c.lobbyId); },
         [&](const UpdateLobby& c) { return _lobbies.Update(user, c.lobbyId, c.modification); },
@@ -157,8 +173,9 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
     }
     if (const auto* lobby = _lobbies.LobbyOf(user); lobby && lobby->lobbyId != signIn.lobbyId) {
         _lobbies.Unseat(user, LobbyMemberStatus::Disconnected);
-    } else if (lobby && wasAway) {
-        TellLink(user, true);
+    } else if (lobby) {
+        if (wasAway) TellLink(user, true);
+        Gather(session);
     }
     reply.user = user;
     return Result::Success;
@@ -172,7 +189,7 @@ void Hub::SignOut(Session& session, Time now) {
     session.anonymousSince = now;
 }
 
-bool Hub::Relay(const Session& sender, PeerMessage message) {
+bool Hub::Relay(const Session& sender, PeerMessage message) const {
     if (!sender.user.IsValid() || !message.IsWellFormed()) return false;
 
     // An honest client may write to a peer of whose leaving it has yet to hear, so this is no offence.
@@ -214,6 +231,17 @@ void Hub::TellLink(const User& member, bool isUp) {
     for (const auto& fellow : lobby->members) {
         const auto present = _present.find(fellow.id);
         if (fellow.id != member && present != _present.end()) present->second->outlet->Send(notice, false);
+    }
+}
+
+void Hub::Gather(Session& session) {
+    const auto* lobby = _lobbies.LobbyOf(session.user);
+    if (!lobby) return;
+    for (const auto& fellow : lobby->members) {
+        const auto present = _present.find(fellow.id);
+        if (fellow.id != session.user && present != _present.end()) {
+            return session.outlet->Accompany(*present->second->outlet);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <span>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ public:
     virtual void Close() = 0;
     /// A player has signed in on it.
     virtual void SignedIn() {}
+    /// Its player is seated in the lobby of `fellow`'s, so that the two had best be served together. Called during the
+    /// `Receive` of the request that seated it.
+    virtual void Accompany(Outlet& /*fellow*/) {}
 };
 
 /// The online service without its sockets: takes each client's messages, answers requests, spreads lobby notices and
@@ -70,9 +74,12 @@ private:
     protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session, Time now);
-    bool Relay(const Session& sender, protocol::PeerMessage message);
+    /// Needs the lock only shared.
+    bool Relay(const Session& sender, protocol::PeerMessage message) const;
     /// Tells the member's fellows at once that its socket is gone, or back.
     void TellLink(const User& member, bool isUp);
+    /// Asks the session's outlet to join that of a fellow member of its lobby.
+    void Gather(Session& session);
     /// Gives the bytes sent.
     std::size_t SpreadNotices();
     void Expel(Session& session, Time now);
@@ -80,7 +87,8 @@ private:
 
     const Limits _limits;
     const Log _log;
-    mutable std::mutex _mutex;
+    /// Shared by relayed datagrams; held alone by everything else.
+    mutable std::shared_mutex _mutex;
     Accounts _accounts;
     Lobbies _lobbies;
     Budget _lookups;

@@ -49,12 +49,16 @@ public:
     Reply Ask(const Call& call) const {
         Write(EncodeClientMessage(Request{1, call}));
         while (true) {
-            auto size = static_cast<std::size_t>(socket.Read(2).at(1));
-            if (size == 126) size = ReadLongSize();
-            const auto payload = socket.Read(size);
-            const auto message = DecodeServerMessage(Bytes(payload.begin(), payload.end())).value();
+            const auto message = Next();
             if (const auto* reply = std::get_if<Reply>(&message)) return *reply;
         }
+    }
+
+    ServerMessage Next() const {
+        auto size = static_cast<std::size_t>(socket.Read(2).at(1));
+        if (size == 126) size = ReadLongSize();
+        const auto payload = socket.Read(size);
+        return DecodeServerMessage(Bytes(payload.begin(), payload.end())).value();
     }
 
     RawSocket socket;
@@ -235,6 +239,50 @@ TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
         for (int sent = 0; sent < 100; ++sent) host.Write(datagram);
     }
     EXPECT_FALSE(isSeated());
+}
+
+TEST_F(ListenerTest, ReliableDatagramsKeepTheirOrderWhileAJoiningPlayerMovesToItsHostsThread) {
+    constexpr int Pairs = 6;
+    constexpr std::uint8_t Count = 200;
+    options.threads = 4;
+    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    const Server server(options);
+    std::vector<std::pair<RawPlayer, RawPlayer>> pairs;
+    for (int pair = 0; pair < Pairs; ++pair) pairs.emplace_back(RawPlayer(server), RawPlayer(server));
+
+    const auto numbered = [](const ProductUserId& peer, std::uint8_t number) {
+        return EncodeClientMessage(PeerMessage{.peer = peer, .socket = "GAME", .data = {number}});
+    };
+    for (int room = 0; auto& [host, guest] : pairs) {
+        const auto id = host.Ask(CreateLobby{}).lobby.value().lobbyId;
+        host.Ask(UpdateLobby{id, {.attributes = {{"ROOM_CODE", std::to_string(++room)}}}});
+        ASSERT_EQ(guest.Ask(JoinLobby{id}).result, Result::Success);
+        // The guest's socket moves to its host's thread at one of these, while both send.
+        for (std::uint8_t number = 0; number < Count; ++number) {
+            host.Write(numbered(guest.id, number));
+            guest.Write(numbered(host.id, number));
+        }
+    }
+    const auto expectInOrder = [](const RawPlayer& recipient, const RawPlayer& sender) {
+        std::uint8_t expected = 0;
+        while (expected < Count) {
+            const auto message = recipient.Next();
+            const auto* datagram = std::get_if<PeerMessage>(&message);
+            if (!datagram) continue;
+            EXPECT_EQ(datagram->peer, sender.id);
+            ASSERT_EQ(datagram->data, Bytes{expected});
+            ++expected;
+        }
+    };
+    for (auto& [host, guest] : pairs) {
+        expectInOrder(host, guest);
+        expectInOrder(guest, host);
+        // And the lobby still works both ways afterwards.
+        EXPECT_EQ(guest.Ask(FindLobbies{}).result, Result::Success);
+        host.Write(numbered(guest.id, 0));
+        const auto last = guest.Next();
+        ASSERT_TRUE(std::holds_alternative<PeerMessage>(last));
+    }
 }
 
 TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPlayersPlace) {
