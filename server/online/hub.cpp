@@ -36,7 +36,7 @@ Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now
     return id;
 }
 
-void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now) {
+void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, Time arrived) {
     auto message = DecodeClientMessage(bytes);
     const auto cost = static_cast<double>(bytes.size() + _limits.messageOverhead);
 
@@ -47,7 +47,10 @@ void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now) {
             const std::shared_lock lock(_mutex);
             const auto found = _sessions.find(id);
             if (found == _sessions.end()) return;
-            if (found->second.receivedBytes.TrySpend(now, cost) && Relay(found->second, std::move(*datagram))) return;
+            if (found->second.receivedBytes.TrySpend(now, cost) &&
+                Relay(found->second, std::move(*datagram), arrived)) {
+                return;
+            }
         }
         const std::scoped_lock lock(_mutex);
         if (const auto found = _sessions.find(id); found != _sessions.end()) Expel(found->second, now);
@@ -189,7 +192,7 @@ void Hub::SignOut(Session& session, Time now) {
     session.anonymousSince = now;
 }
 
-bool Hub::Relay(const Session& sender, PeerMessage message) const {
+bool Hub::Relay(const Session& sender, PeerMessage message, Time arrived) const {
     if (!sender.user.IsValid() || !message.IsWellFormed()) return false;
 
     // An honest client may write to a peer of whose leaving it has yet to hear, so this is no offence.
@@ -201,7 +204,13 @@ bool Hub::Relay(const Session& sender, PeerMessage message) const {
 
     const bool mayDrop = message.kind == PeerMessageKind::Unreliable;
     message.peer = sender.user;
-    recipient->second->outlet->Send(EncodeServerMessage(std::move(message)), mayDrop);
+    auto& outlet = *recipient->second->outlet;
+    auto encoded = EncodeServerMessage(std::move(message));
+    if (mayDrop) {
+        outlet.SendUnreliable(std::move(encoded), arrived);
+    } else {
+        outlet.Send(std::move(encoded), false);
+    }
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// A message that `mayDrop` is left out when the client is falling behind.
     virtual void Send(protocol::Bytes message, bool mayDrop) = 0;
+    /// An unreliable datagram, which has been on its way since `since` at the latest.
+    virtual void SendUnreliable(protocol::Bytes message, Time /*since*/) { Send(std::move(message), true); }
     /// Closes the socket once what was sent has gone out.
     virtual void Close() = 0;
     /// A player has signed in on it.
@@ -41,7 +43,9 @@ public:
     Hub(Store& store, const Limits& limits, Log log);
 
     SessionId Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now);
-    void Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now);
+    void Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now) { Receive(id, bytes, now, now); }
+    /// The bytes had arrived by `arrived`, which tells how long a datagram among them has waited to be read.
+    void Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, Time arrived);
     /// The socket is gone. Its player's seat is kept for a while, in case it comes back.
     void Lose(SessionId id, Time now);
     /// Lets go of every outlet, ahead of the destruction of their sockets.
@@ -75,7 +79,7 @@ private:
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session, Time now);
     /// Needs the lock only shared.
-    bool Relay(const Session& sender, protocol::PeerMessage message) const;
+    bool Relay(const Session& sender, protocol::PeerMessage message, Time arrived) const;
     /// Tells the member's fellows at once that its socket is gone, or back.
     void TellLink(const User& member, bool isUp);
     /// Asks the session's outlet to join that of a fellow member of its lobby.

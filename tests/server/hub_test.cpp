@@ -14,15 +14,24 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 
 struct Recorder final : Outlet {
-    void Send(Bytes message, bool) override {
+    void Send(Bytes message, bool mayDrop) override {
         bytes += message.size();
         messages.push_back(DecodeServerMessage(message).value());
+        if (mayDrop) since.emplace_back();
+    }
+    void SendUnreliable(Bytes message, Time arrived) override {
+        Send(std::move(message), false);
+        since.push_back(arrived);
     }
     void Close() override { isClosed = true; }
+    void Accompany(Outlet& fellow) override { accompanied.push_back(&fellow); }
 
     std::vector<ServerMessage> messages;
     std::size_t bytes = 0;
     bool isClosed = false;
+    /// When each unreliable datagram had arrived.
+    std::vector<Time> since;
+    std::vector<Outlet*> accompanied;
 };
 
 struct Caller {
@@ -334,6 +343,35 @@ TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {
     Do(host, KickMember{id, guest.id});
     Send(guest, toHost);
     EXPECT_THAT(host.Take(), IsEmpty());
+}
+
+TEST_F(HubTest, AnUnreliableDatagramGoesOnWithWhenItHadArrivedAndAReliableOneAsEver) {
+    Do(guest, JoinLobby{Open(host, {{"ROOM_CODE", "1"}})});
+    host.Take();
+    for (const auto kind : {PeerMessageKind::Unreliable, PeerMessageKind::Reliable}) {
+        const PeerMessage datagram{.peer = host.id, .kind = kind, .socket = "GAME", .data = {1}};
+        hub.Receive(guest.session, EncodeClientMessage(datagram), now, now - 1s);
+    }
+    EXPECT_EQ(host.Take().size(), 2);
+    EXPECT_THAT(host.outlet->since, testing::ElementsAre(now - 1s));
+}
+
+TEST_F(HubTest, AMemberSeatedWithOthersIsToldToJoinOneOfThemAndOnlyThen) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 16});
+    EXPECT_THAT(host.outlet->accompanied, IsEmpty());
+    Do(guest, JoinLobby{id});
+    EXPECT_THAT(guest.outlet->accompanied, testing::ElementsAre(host.outlet.get()));
+
+    // Back on a socket of its own within its seat's time.
+    const auto account = NewAccount();
+    auto member = Connect();
+    member.id = Ask(member, account).user;
+    Do(member, JoinLobby{id});
+    hub.Lose(member.session, now);
+    const auto back = Connect();
+    Ask(back, SignIn{account.credential, false, id});
+    EXPECT_EQ(back.outlet->accompanied.size(), 1);
+    EXPECT_THAT(host.outlet->accompanied, IsEmpty());
 }
 
 TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {

@@ -3,11 +3,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "server/net/arrivals.h"
 #include "server/net/doorway.h"
 #include "server/net/private/counted_stream.h"
 #include "server/net/private/home.h"
@@ -33,8 +35,11 @@ public:
           _traffic(services.traffic),
           _queue(_limits.staleDatagram, _traffic.late) {
         beast::get_lowest_layer(_socket).expires_never();
-        _socket.set_option(websocket::stream_base::timeout{
-            .handshake_timeout = _limits.httpTimeout, .idle_timeout = _limits.socketSilence, .keep_alive_pings = true});
+        // Silence is watched here, since the WebSocket's own watch would set its timer again for every message.
+        _socket.set_option(websocket::stream_base::timeout{.handshake_timeout = _limits.httpTimeout,
+                                                           .idle_timeout = websocket::stream_base::none(),
+                                                           .keep_alive_pings = false});
+        _socket.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
         _socket.read_message_max(protocol::MaxClientMessageBytes);
         _socket.auto_fragment(false);
         _socket.binary(true);
@@ -45,23 +50,14 @@ public:
         co_await asio::co_spawn(_executor, ServeAtHome(std::move(upgrade), hub), use_awaitable);
     }
 
-    void Send(protocol::Bytes message, bool mayDrop) override {
-        bool isFirst = false;
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_overflowed) return;
-            if (mayDrop && _unsent > _limits.congestedBytes) {
-                ++_traffic.congested;
-                return;
-            }
-            if ((_unsent += message.size()) > _limits.unsentBytes) {
-                _overflowed = true;
-                return Post([this] { Abort(); });
-            }
-            _queue.Push(std::move(message), mayDrop, Clock::now());
-            isFirst = !std::exchange(_isWriting, true);
+    void Send(protocol::Bytes message, bool mayDrop) override { Queue(std::move(message), mayDrop, Clock::now()); }
+
+    void SendUnreliable(protocol::Bytes message, Time since) override {
+        if (Clock::now() - since > _limits.staleDatagram) {
+            ++_traffic.late;
+            return;
         }
-        if (isFirst) Post([this] { WriteNext(); });
+        Queue(std::move(message), true, since);
     }
 
     /// Called by the hub during `Serve`, at home.
@@ -82,9 +78,34 @@ public:
     }
 
 private:
+    void Queue(protocol::Bytes message, bool mayDrop, Time since) {
+        bool isFirst = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_overflowed) return;
+            if (mayDrop && _unsent > _limits.congestedBytes) {
+                ++_traffic.congested;
+                return;
+            }
+            if ((_unsent += message.size()) > _limits.unsentBytes) {
+                _overflowed = true;
+                return Post([this] { Abort(); });
+            }
+            _queue.Push(std::move(message), mayDrop, since);
+            isFirst = !std::exchange(_isWriting, true);
+        }
+        if (!isFirst) return;
+        // At home, as a datagram between members of one lobby is, the write begins at once.
+        if (_home.IsHere()) return WriteNext();
+        Post([this] { WriteNext(); });
+    }
+
     awaitable<void> ServeAtHome(HttpRequest upgrade, Hub* hub) {
         co_await _socket.async_accept(upgrade, use_awaitable);
         const auto session = hub->Open(this->shared_from_this(), _ticket.origin, Clock::now());
+        Heard();
+        _silence.emplace(_executor);
+        WatchSilence();
 
         beast::flat_buffer message;
         beast::error_code error;
@@ -92,10 +113,18 @@ private:
             co_await _socket.async_read(message, asio::redirect_error(use_awaitable, error));
             if (error) break;
             const auto* bytes = static_cast<const std::uint8_t*>(message.data().data());
-            hub->Receive(session, {bytes, message.size()}, Clock::now());
+            const auto now = Clock::now();
+            Heard();
+            const auto arrived = _arrivals.ArrivedBy(beast::get_lowest_layer(_socket).socket().native_handle(), now);
+            hub->Receive(session, {bytes, message.size()}, now, arrived);
             message.clear();
             // Nothing more of the socket's may be done here once it has moved.
-            if (_moveTo && MoveIfIdle()) co_await asio::post(_executor, use_awaitable);
+            if (_moveTo && MoveIfIdle()) {
+                co_await asio::post(_executor, use_awaitable);
+                // A timer stays among those of the loop on which it was made, which it would wake.
+                _silence.emplace(_executor);
+                WatchSilence();
+            }
         }
         hub->Lose(session, Clock::now());
         Abort();
@@ -104,6 +133,31 @@ private:
     template <class Step>
     void Post(Step step) {
         asio::post(_executor, [self = this->shared_from_this(), step = std::move(step)]() mutable { step(); });
+    }
+
+    void Heard() {
+        _lastHeard = Clock::now();
+        _isPinged = false;
+    }
+
+    /// Pings the client once it has been silent for half of `socketSilence`, and closes the socket once it has been
+    /// silent for all of it. The timer is set again only when it expires, not for each message.
+    void WatchSilence() {
+        const auto half = _limits.socketSilence / 2;
+        _silence->expires_at(_lastHeard + (_isPinged ? 2 * half : half));
+        _silence->async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (!error) self->CheckSilence();
+        });
+    }
+
+    void CheckSilence() {
+        const auto silent = Clock::now() - _lastHeard;
+        if (silent >= _limits.socketSilence) return Abort();
+        if (silent >= _limits.socketSilence / 2 && !_isPinged) {
+            _isPinged = true;
+            _socket.async_ping({}, [self = this->shared_from_this()](beast::error_code) {});
+        }
+        WatchSilence();
     }
 
     bool IsWriting() {
@@ -161,7 +215,10 @@ private:
         WriteNext();
     }
 
-    void Abort() { beast::get_lowest_layer(_socket).close(); }
+    void Abort() {
+        if (_silence) _silence->cancel();
+        beast::get_lowest_layer(_socket).close();
+    }
 
     websocket::stream<CountedStream<Stream>, false> _socket;
     const asio::any_io_executor _executor;
@@ -175,6 +232,10 @@ private:
     bool _closing = false;
     /// What is being written.
     protocol::Bytes _writing;
+    Arrivals _arrivals;
+    Time _lastHeard;
+    bool _isPinged = false;
+    std::optional<asio::steady_timer> _silence;
 
     /// These are shared with the hub's threads.
     std::mutex _mutex;
