@@ -96,7 +96,7 @@ private:
 
     TempFolder _folder;
     ServerProcess _server;
-    std::array<std::unique_ptr<online::Connector>, 3> _connectors;
+    std::array<std::unique_ptr<online::Connector>, 6> _connectors;
     double _firstKilobytes = 0;
 
 public:
@@ -235,10 +235,11 @@ BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations
     benchmark::kSecond);
 
 /// A server on one thread, so that the players can offer it more than it carries: 1,000 lobbies whose players offer
-/// 60 datagrams a second each for a second, then three times what it carried for three seconds, then 10 datagrams a
-/// second each for five seconds, waiting up to ten more for them. Counts what it carried, what was offered and
-/// delivered under overload, the delay of what it delivered, and how long after the overload ended its last late
-/// datagram (over 5 ms) arrived.
+/// 10 datagrams a second each for two seconds, which tells what one thread carries (the datagrams relayed for each
+/// second of its processor time), then three times that for three seconds, then 10 datagrams a second each for five
+/// seconds, waiting up to ten more for them. Counts what it carries, what was offered and delivered under overload,
+/// the delay of what it delivered, and how long after the overload ended its last late datagram (over 5 ms) arrived.
+/// What it drops is not delivered, so what it delivers is no measure of what it carries.
 void RelayOverload(benchmark::State& state) {
     const Crowd crowd(2'000, {"--threads", "1"});
     SeatInPairs(crowd);
@@ -246,11 +247,10 @@ void RelayOverload(benchmark::State& state) {
 
     for (auto _ : state) {
         std::vector<Arrival> arrivals;
-        const auto start = SteadyClock::now();
-        SendAtRate(crowd, 60 * players, 1s, 0s, 0, arrivals);
-        const auto carried =
-            static_cast<double>(arrivals.size()) / std::chrono::duration<double>(SteadyClock::now() - start).count();
-        std::this_thread::sleep_for(2s);
+        const auto cpuBefore = crowd.ServerCpuSeconds();
+        SendAtRate(crowd, 10 * players, 2s, 2s, static_cast<std::size_t>(20 * players), arrivals);
+        const auto carried = static_cast<double>(arrivals.size()) / (crowd.ServerCpuSeconds() - cpuBefore);
+        std::this_thread::sleep_for(1s);
         SendAtRate(crowd, 0, 0s, 0s, 0, arrivals);
 
         const auto overload = SteadyClock::now();
