@@ -1,4 +1,6 @@
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -156,6 +158,18 @@ public:
         return text.substr(0, static_cast<std::size_t>(read));
     }
 
+    /// Everything that comes back until the other side goes.
+    std::string ReadToEnd() {
+        std::string text;
+        std::string piece(16 * 1024, '\0');
+        do {
+            for (std::size_t read = 0; SSL_read_ex(_tls.get(), piece.data(), piece.size(), &read) == 1;) {
+                text.append(piece, 0, read);
+            }
+        } while (ReceiveRecord());
+        return text;
+    }
+
     void Send(std::size_t piece = SIZE_MAX) {
         char* bytes = nullptr;
         const auto size = static_cast<std::size_t>(BIO_get_mem_data(_outgoing, &bytes));
@@ -210,6 +224,29 @@ TEST_F(ListenerTest, ATlsClientThatStallsInItsHandshakeOrItsRequestIsClosed) {
         // Closed, rather than left waiting for the rest.
         EXPECT_NO_THROW(client.socket.ReadToEnd());
     }
+}
+
+TEST_F(ListenerTest, ATlsClientThatStopsReadingWhatItAskedForIsClosed) {
+    // More than the sockets' buffers hold while nobody reads.
+    const std::string film(8 << 20, 'f');
+    const TempFolder content;
+    std::ofstream(content.Path() / "catalogue.json") << R"({"labels": {"remote": ["films/"]}})";
+    std::filesystem::create_directory(content.Path() / "films");
+    std::ofstream(content.Path() / "films" / "film.bin", std::ios::binary) << film;
+    options.contentDir = content.Path();
+    options.tls = true;
+    options.limits.httpTimeout = 100ms;
+    const Server server(options);
+    TlsClient client(server);
+    client.Begin();
+    client.Send();
+    client.FinishHandshake();
+    client.Write(fmt::format("GET /content/bundles/{} HTTP/1.1\r\nHost: a\r\n\r\n", DigestOf(film)));
+    std::this_thread::sleep_for(2s);
+    // Had the server's writes waited for ever, reading now would let the whole film through.
+    const auto answer = client.ReadToEnd();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(answer.size(), film.size());
 }
 
 TEST_F(ListenerTest, AnOversizedOrMalformedMessageEndsThatSocketAlone) {
