@@ -19,6 +19,12 @@ constexpr float TimePeriod = 1200;
 /// Beyond this many texels to a pixel, plain filtering begins to skip some.
 constexpr float MipmapDensity = 4.5f;
 
+/// The software renderer starts on a target's pixels only once it is handed all that is to be drawn there. After a
+/// batch that covers this share of the target or more, with at least `DrawsToOverlap` batches after it, what came so
+/// far is handed over at once, so that its threads draw it while the rest is handed to them.
+constexpr float OverlappedCoverage = 0.25f;
+constexpr size_t DrawsToOverlap = 8;
+
 void SetArea(decltype(glViewport) set, const Rect& area) {
     const Vector2Int min = glm::round(area.Min());
     const Vector2Int size = glm::max(Vector2Int(glm::round(area.Max())) - min, 0);
@@ -99,7 +105,9 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     Upload(list);
     const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     for (size_t index = first; index < batches.size(); ++index) {
-        if (IsDrawnOn(batches[index], target)) DrawBatch(batches[index], target, index == first ? hidden : Rect{});
+        if (!IsDrawnOn(batches[index], target)) continue;
+        DrawBatch(batches[index], target, index == first ? hidden : Rect{});
+        if (batches[index].coverage >= OverlappedCoverage && batches.size() - index > DrawsToOverlap) glFlush();
     }
 }
 
