@@ -27,7 +27,10 @@ public:
 
     /// True on the loop's own thread, unless a move is under way.
     bool IsHere() const {
-        return !_isMoving.load(std::memory_order_acquire) && Loop().get_executor().running_in_this_thread();
+        // The loop first: a move marks itself under way before it names the new loop, so a thread that finds its own
+        // loop named finds the move marked too, until it is over.
+        auto& loop = Loop();
+        return !_isMoving.load(std::memory_order_acquire) && loop.get_executor().running_in_this_thread();
     }
 
     /// Runs `task` on the loop, later; never at once.
