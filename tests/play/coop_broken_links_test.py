@@ -73,7 +73,13 @@ class CoopBrokenLinks(DuoScenario):
         host.kill()
         guest.wait_for_log("ゲスト切れ（ゲスト）", seconds=5)
         self.shots("host-killed", guest)
-        self.assertIn(self.settle(guest, seconds=90), ("ModeSelectScene", "MultiHomeScene"))
+        # Between the reconnecting popup and the one that says the room is gone, the shift can look playable for a
+        # moment; the guest must still be taken out of it.
+        for _ in range(90):
+            if (scene := self.settle(guest, seconds=90)) != "MultiInGameScene":
+                break
+            guest.wait(1)
+        self.assertIn(scene, ("ModeSelectScene", "MultiHomeScene"))
 
     def test_a_line_silent_for_less_than_the_ping_deadline_shows_nothing(self):
         host, guest = self.begin()
