@@ -79,6 +79,11 @@ Matrix DrawList::ScreenSpace() {
     return glm::ortho<float>(0, Screen::Width, 0, Screen::Height);
 }
 
+bool DrawList::DrawsShrunk(float textureDensity, Vector2 texels, Vector2 pixels) {
+    const Vector2 shrinking = texels / pixels;
+    return textureDensity * shrinking.x * shrinking.y > MipmapDensity;
+}
+
 void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint) {
     if (mesh.indices.size() < 3 || (paint.clip && paint.clip->IsEmpty())) return;
 
@@ -98,12 +103,22 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
     const auto clip = paint.clip ? std::optional(ToTarget(*paint.clip)) : std::nullopt;
     if (isInvisible || IsOutside(added, clip.value_or(Rect{0, 0, 1, 1}))) return _vertices.resize(first);
 
-    Batch& batch = BatchFor(paint, clip);
-    batch.indexCount += mesh.indices.size();
-    batch.isOpaque &= isOpaque;
-    batch.textureDensity = std::max(batch.textureDensity, TextureDensity(added, mesh.indices));
+    Asset<Texture> texture = paint.texture;
+    if (!texture && paint.material) texture = paint.material->MainTexture();
+    if (!texture) texture = Texture::White();
+    const PropertyBlock none;
+    const PropertyBlock& overrides = paint.overrides && paint.material ? *paint.overrides : none;
     const Rect whole{0, 0, 1, 1};
     const Rect view = clip ? clip->Intersection(whole) : whole;
+    const Newcomer newcomer{
+        texture, overrides, clip, Bounds(added, view), isOpaque, TextureDensity(added, mesh.indices)};
+
+    const size_t index = BatchFor(paint, newcomer);
+    Batch& batch = _batches[index];
+    const size_t end = batch.firstIndex + batch.indexCount;
+    batch.indexCount += mesh.indices.size();
+    batch.isOpaque &= isOpaque;
+    batch.textureDensity = std::max(batch.textureDensity, newcomer.textureDensity);
     batch.coverage += VisibleArea(added, mesh.indices, view);
     if (const std::optional<Rect> rectangle = UprightRectangle(added, mesh.indices)) {
         batch.coversTarget |= view == whole && rectangle->Intersection(whole) == whole;
@@ -112,7 +127,11 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
             batch.filled = filled;
         }
     }
-    for (const uint32_t index : mesh.indices) _indices.push_back(static_cast<uint32_t>(first) + index);
+    _footprints[index].Add(newcomer.bounds);
+
+    const auto at = _indices.insert(_indices.begin() + static_cast<std::ptrdiff_t>(end), mesh.indices.size(), 0);
+    std::ranges::transform(mesh.indices, at, [&](uint32_t corner) { return static_cast<uint32_t>(first) + corner; });
+    for (Batch& later : std::span(_batches).subspan(index + 1)) later.firstIndex += mesh.indices.size();
 }
 
 void DrawList::Clear() {
@@ -120,23 +139,55 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _footprints.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, const std::optional<Rect>& clip) {
-    Asset<Texture> texture = paint.texture;
-    if (!texture && paint.material) texture = paint.material->MainTexture();
-    if (!texture) texture = Texture::White();
-    const PropertyBlock none;
-    const PropertyBlock& overrides = paint.overrides && paint.material ? *paint.overrides : none;
-
-    if (!_batches.empty()) {
-        Batch& last = _batches.back();
-        if (last.texture == texture && last.material == paint.material && last.clip == clip &&
-            last.overrides == overrides) {
-            return last;
-        }
+size_t DrawList::BatchFor(const Paint& paint, const Newcomer& mesh) {
+    const auto isLike = [&](const Batch& batch) {
+        return batch.texture == mesh.texture && batch.material == paint.material && batch.clip == mesh.clip &&
+               batch.overrides == mesh.overrides;
+    };
+    // Looking back no further than this keeps the list's making cheap when it is long.
+    constexpr size_t LookBack = 16;
+    for (size_t index = _batches.size(); index-- > 0 && _batches.size() - index <= LookBack;) {
+        const bool isLast = index + 1 == _batches.size();
+        if (isLike(_batches[index]) && (isLast || CanJoinEarlier(_batches[index], mesh))) return index;
+        if (_footprints[index].Overlaps(mesh.bounds)) break;
     }
-    return _batches.emplace_back(Batch{texture, paint.material, overrides, clip, _indices.size()});
+    _footprints.emplace_back();
+    _batches.push_back(Batch{mesh.texture, paint.material, mesh.overrides, mesh.clip, _indices.size()});
+    return _batches.size() - 1;
+}
+
+bool DrawList::CanJoinEarlier(const Batch& batch, const Newcomer& mesh) const {
+    // Whether a batch is drawn blended, from mipmaps, or hides what lies under it must stay as it was for the meshes
+    // it has, and be what the newcomer would have had alone.
+    const Vector2 texels(batch.texture->Stored().size);
+    return !batch.coversTarget && batch.isOpaque == mesh.isOpaque &&
+           DrawsShrunk(batch.textureDensity, texels, targetSize) ==
+               DrawsShrunk(mesh.textureDensity, texels, targetSize);
+}
+
+Rect DrawList::Bounds(VertexSpan vertices, const Rect& view) const {
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const ClipVertex& vertex : vertices) {
+        if (vertex.position.w <= 0) return view;
+        min = glm::min(min, ToFraction(vertex.position));
+        max = glm::max(max, ToFraction(vertex.position));
+    }
+    // A pixel more all round leaves rounding no say in what touches what.
+    const Vector2 pixel = 1.f / Vector2(glm::max(targetSize, 1));
+    return Rect::Between(min - pixel, max + pixel).Intersection(view);
+}
+
+bool DrawList::Footprint::Overlaps(const Rect& area) const {
+    const auto meets = [&](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
+    return meets(all) && std::ranges::any_of(meshes, meets);
+}
+
+void DrawList::Footprint::Add(const Rect& area) {
+    all = meshes.empty() ? area : Rect::Between(glm::min(all.Min(), area.Min()), glm::max(all.Max(), area.Max()));
+    meshes.push_back(area);
 }
 
 Rect DrawList::ToTarget(const Rect& rect) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -27,7 +28,9 @@ struct Paint {
 };
 
 /// What one camera, or the overlay, draws in a frame, back to front. Meshes that follow each other with the same
-/// texture, material, overrides and clip form one batch, which is one draw call; those out of view are dropped.
+/// texture, material, overrides and clip form one batch, which is one draw call; those out of view are dropped. A
+/// mesh also joins an earlier batch of its kind when nothing listed since lies under it, so that no pixel comes out
+/// differently: a row of buttons, each a frame and an icon, is two draw calls and not one for each picture.
 /// It is plain data, so a test can read it without a context.
 class DrawList {
 public:
@@ -66,6 +69,12 @@ public:
         Rect filled;
     };
 
+    /// Beyond this many texels to a pixel, plain filtering begins to skip some, so a batch is drawn from mipmaps.
+    static constexpr float MipmapDensity = 4.5f;
+
+    /// Whether a batch of `textureDensity`, of a texture of `texels`, is drawn from mipmaps on `pixels`.
+    static bool DrawsShrunk(float textureDensity, Vector2 texels, Vector2 pixels);
+
     /// Maps what is added from now on to clip space. A list starts out in screen points.
     void SetSpace(const Matrix& toClip) { _toClip = toClip; }
     static Matrix ScreenSpace();
@@ -82,13 +91,36 @@ public:
     Vector2Int targetSize{1920, 1080};
 
 private:
-    Batch& BatchFor(const Paint& paint, const std::optional<Rect>& clip);
+    /// Where a batch's meshes lie, in fractions of the target, each a little larger than it is.
+    struct Footprint {
+        Rect all;
+        std::vector<Rect> meshes;
+
+        bool Overlaps(const Rect& area) const;
+        void Add(const Rect& area);
+    };
+
+    /// What a mesh is to be drawn with and where, for finding the batch that takes it.
+    struct Newcomer {
+        Asset<Texture> texture;
+        const PropertyBlock& overrides;
+        const std::optional<Rect>& clip;
+        Rect bounds;
+        bool isOpaque;
+        float textureDensity;
+    };
+
+    size_t BatchFor(const Paint& paint, const Newcomer& mesh);
+    bool CanJoinEarlier(const Batch& batch, const Newcomer& mesh) const;
+    Rect Bounds(std::span<const ClipVertex> vertices, const Rect& view) const;
     Rect ToTarget(const Rect& rect) const;
 
     Matrix _toClip = ScreenSpace();
     std::vector<ClipVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// One for each batch.
+    std::vector<Footprint> _footprints;
 };
 
 }  // namespace orvale

@@ -16,9 +16,6 @@ namespace {
 /// Shaders see time start over this often, before single precision makes their motion coarse.
 constexpr float TimePeriod = 1200;
 
-/// Beyond this many texels to a pixel, plain filtering begins to skip some.
-constexpr float MipmapDensity = 4.5f;
-
 /// The software renderer starts on a target's pixels only once it is handed all that is to be drawn there. After a
 /// batch that covers this share of the target or more, with at least `DrawsToOverlap` batches after it, what came so
 /// far is handed over at once, so that its threads draw it while the rest is handed to them.
@@ -224,10 +221,9 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
     const GlProgram& program = ProgramOf(batch, *shader);
     if (!program.IsValid()) return;
 
-    const Vector2 shrinking = Vector2(batch.texture->Stored().size) / target.area.Size();
     SetBuiltIns(batch.texture, target);
     program.Use({&_builtIns, &batch.overrides, material, &shader->defaults}, _textures,
-                batch.textureDensity * shrinking.x * shrinking.y > MipmapDensity);
+                DrawList::DrawsShrunk(batch.textureDensity, batch.texture->Stored().size, target.area.Size()));
 
     const Blend blend = !material && IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
     SetBlend(blend);

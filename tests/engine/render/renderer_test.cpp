@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/assets/catalogue.h"
 #include "engine/render/camera.h"
@@ -117,6 +118,33 @@ TEST_F(RendererTest, BatchesSpritesOfOneTextureAndDropsThoseOutOfView) {
     screen.Capture();
     EXPECT_EQ(screen.Stats().drawCalls, 1);
     EXPECT_EQ(screen.Stats().triangles, 1000);
+}
+
+TEST_F(RendererTest, APictureJoinsAnEarlierBatchOfItsOwnOnlyWhereNothingListedSinceLiesUnderIt) {
+    // A row of buttons, each a frame with an icon on it.
+    const Paint frame{.texture = MakeAsset<Texture>(Picture::Filled({1, 1}, Red))};
+    const Paint icon{.texture = MakeAsset<Texture>(Picture::Filled({1, 1}, Green))};
+    std::vector<Ref<Sketch>> frames;
+    for (const float left : {0.f, 600.f, 1200.f}) {
+        frames.push_back(AddSketch(frame));
+        frames.back()->rect = {left, 0, 400, 400};
+        AddSketch(icon)->rect = {left + 100, 100, 200, 200};
+    }
+    EXPECT_TRUE(IsNear(Seen(1400 / 1920.f, 200 / 1080.f), Green));
+    EXPECT_EQ(screen.Stats().drawCalls, 2);
+
+    // The last frame now lies over the middle icon, so it must come after it; its own icon, beside it, need not.
+    frames.back()->rect.x = 850;
+    EXPECT_TRUE(IsNear(Seen(875 / 1920.f, 200 / 1080.f), Red));
+    EXPECT_EQ(screen.Stats().drawCalls, 3);
+    EXPECT_TRUE(IsNear(Seen(800 / 1920.f, 200 / 1080.f), Green));
+    EXPECT_TRUE(IsNear(Seen(1400 / 1920.f, 200 / 1080.f), Green));
+
+    // Over its own icon as well, it takes a batch of its own, and so does that icon after it.
+    frames.back()->rect.width = 700;
+    EXPECT_TRUE(IsNear(Seen(1400 / 1920.f, 200 / 1080.f), Green));
+    EXPECT_EQ(screen.Stats().drawCalls, 4);
+    EXPECT_TRUE(IsNear(Seen(1520 / 1920.f, 200 / 1080.f), Red));
 }
 
 TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsTexturesAreUsed) {
