@@ -225,7 +225,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
     program.Use({&_builtIns, &batch.overrides, material, &shader->defaults}, _textures,
                 DrawList::DrawsShrunk(batch.textureDensity, batch.texture->Stored().size, target.area.Size()));
 
-    const Blend blend = !material && IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
+    const Blend blend = IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
     SetBlend(blend);
     if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * target.area.width * target.area.height;
     const Rect area = ClippedArea(target.area, batch.clip);
@@ -276,7 +276,14 @@ bool GraphicsDevice::PrepareOneAhead() {
             for (const std::string& variant : shader->variants)
                 _shadersAhead->emplace_back(name, Material::Keywords{variant});
         }
-        if (const GlProgram& program = ProgramOf(*shader, keywords); program.IsValid()) DrawNowhere(program, *shader);
+        if (const GlProgram& program = ProgramOf(*shader, keywords); program.IsValid()) {
+            // A shader that keeps opacity is drawn unblended where it is opaque, as a film is over its room.
+            if (shader->keepsOpacity) {
+                DrawNowhere(program, {shader->blend, Blend::Opaque}, shader->defaults);
+            } else {
+                DrawNowhere(program, {shader->blend}, shader->defaults);
+            }
+        }
         return true;
     }
 
@@ -299,7 +306,8 @@ bool GraphicsDevice::PrepareOneAhead() {
     return false;
 }
 
-void GraphicsDevice::DrawNowhere(const GlProgram& program, const Shader& shader) {
+void GraphicsDevice::DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends,
+                                 const PropertyBlock& defaults) {
     if (!_lastTarget) return;
     const Asset<Texture> texture = _lastTarget->texture.lock();
     if (!texture && !_lastTarget->isWindow) return;
@@ -308,10 +316,12 @@ void GraphicsDevice::DrawNowhere(const GlProgram& program, const Shader& shader)
     Upload(_fullScreen);
     const Asset<Texture>& white = Texture::White();
     SetBuiltIns(white, {texture, Rect::Between({0, 0}, texture ? texture->Size() : white->Size())});
-    program.Use({&_builtIns, &shader.defaults}, _textures, false);
-    SetBlend(shader.blend);
+    program.Use({&_builtIns, &defaults}, _textures, false);
     const DrawList::Batch& quad = _fullScreen.Batches().front();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indexCount), GL_UNSIGNED_INT, nullptr);
+    for (const Blend blend : blends) {
+        SetBlend(blend);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indexCount), GL_UNSIGNED_INT, nullptr);
+    }
     _builtIns.Clear();
 }
 

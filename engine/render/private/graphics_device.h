@@ -77,8 +77,8 @@ private:
 
     /// Draws with the program where no pixel is touched, on what was drawn on last. The software renderer makes a
     /// program's code only when it is first drawn, for the blend and the kind of target of that draw: this makes it
-    /// ahead for the shader's own blend, that target and a plain picture.
-    void DrawNowhere(const GlProgram& program, const Shader& shader);
+    /// ahead for these blends, that target and a plain picture.
+    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults);
 
     RenderStats& _stats;
     TextureCache _textures{_stats};

@@ -160,7 +160,8 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsT
     EXPECT_EQ(screen.Stats().drawCalls, 1);
     EXPECT_EQ(uses, 1);
 
-    // A shader that says that it keeps its opacity hides too; one that makes its own does not, nor do clear colours.
+    // A shader that says that it keeps its opacity hides too, and is not blended; one that makes its own does not,
+    // nor do clear colours.
     for (const auto& [shader, alpha, drawCalls] :
          {std::tuple("Test/Kept", 1.f, 1), std::tuple("Test/Made", 1.f, 2), std::tuple("", 0.5f, 2)}) {
         SCOPED_TRACE(shader);
@@ -168,6 +169,7 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsT
         over->paint.tint = Color::White.WithAlpha(alpha);
         Seen();
         EXPECT_EQ(screen.Stats().drawCalls, drawCalls);
+        EXPECT_EQ(screen.Stats().pixelsBlended > 0, drawCalls > 1);
     }
     EXPECT_TRUE(IsNear(Seen(), {0.5f, 0, 0.5f}));
 
