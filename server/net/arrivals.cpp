@@ -1,5 +1,9 @@
 #include "server/net/arrivals.h"
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
 #include <linux/tcp.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
@@ -27,6 +31,39 @@ Time Arrivals::ArrivedBy(Time now, std::uint64_t received, std::uint64_t unread)
     const auto read = received - std::min(unread, received);
     while (_readings.front().received < read) _readings.pop_front();
     return _readings.front().at;
+}
+
+void Arrivals::Stamp(int descriptor) {
+    const int on = 1;
+    // Without stamps, only the readings above tell of a wait.
+    setsockopt(descriptor, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
+}
+
+ssize_t Arrivals::Receive(int descriptor, void* into, std::size_t size, std::optional<Time>& arrivedBy) {
+    iovec piece{.iov_base = into, .iov_len = size};
+    alignas(cmsghdr) std::byte control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message{};
+    message.msg_iov = &piece;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const auto got = recvmsg(descriptor, &message, MSG_DONTWAIT);
+    if (got <= 0) return got;
+
+    arrivedBy.reset();
+    for (auto* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_TIMESTAMPNS) continue;
+        timespec stamp{};
+        std::memcpy(&stamp, CMSG_DATA(header), sizeof stamp);
+        // The stamp is on the wall clock, so the wait is measured on it too, and never taken as negative. A change of
+        // the wall clock misjudges only the waits of what was read across it.
+        timespec wall{};
+        clock_gettime(CLOCK_REALTIME, &wall);
+        const auto waited =
+            std::chrono::seconds(wall.tv_sec - stamp.tv_sec) + std::chrono::nanoseconds(wall.tv_nsec - stamp.tv_nsec);
+        arrivedBy = Clock::now() - std::max(std::chrono::duration_cast<Clock::duration>(waited), Clock::duration{});
+    }
+    return got;
 }
 
 }  // namespace orvale::server

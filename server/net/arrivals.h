@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
+
+#include <sys/types.h>
 
 #include "server/base/rate_limit.h"
 
@@ -17,6 +21,14 @@ public:
     /// The same, from those counts: the time of the first recent reading at which the connection had received as much
     /// as has now been read.
     Time ArrivedBy(Time now, std::uint64_t received, std::uint64_t unread);
+
+    /// Asks the system to note when each piece of what the connection receives arrived, for `Receive`.
+    static void Stamp(int descriptor);
+
+    /// Reads as `recv` does, without blocking, and gives the system's stamp of what it read, if it has one: the
+    /// arrival of the latest piece read from, since the system joins pieces that wait together under the latest's
+    /// stamp. What was read had all arrived by then, however little else was read from the connection meanwhile.
+    static ssize_t Receive(int descriptor, void* into, std::size_t size, std::optional<Time>& arrivedBy);
 
 private:
     struct Reading {

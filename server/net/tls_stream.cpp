@@ -6,60 +6,63 @@
 #include <boost/asio/ssl/error.hpp>
 #include <sys/socket.h>
 
+#include "server/net/arrivals.h"
+
 namespace orvale::server {
-namespace {
 
 /// OpenSSL's access to a player's socket. It never blocks and never raises SIGPIPE, and it reads the descriptor from
 /// the socket at each call, so that once the socket is closed it reaches no other.
-tcp::socket& SocketOf(BIO* bio) {
-    return *static_cast<tcp::socket*>(BIO_get_data(bio));
-}
+struct SocketBio {
+    static TlsStream::Core& CoreOf(BIO* bio) { return *static_cast<TlsStream::Core*>(BIO_get_data(bio)); }
 
-bool WouldBlock() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-}
+    static bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
-int Receive(BIO* bio, char* into, int size) {
-    BIO_clear_retry_flags(bio);
-    const auto got = recv(SocketOf(bio).native_handle(), into, static_cast<std::size_t>(size), MSG_DONTWAIT);
-    if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
-    if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
-    return static_cast<int>(got);
-}
-
-int Send(BIO* bio, const char* from, int size) {
-    BIO_clear_retry_flags(bio);
-    const auto sent =
-        send(SocketOf(bio).native_handle(), from, static_cast<std::size_t>(size), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (sent < 0 && WouldBlock()) BIO_set_retry_write(bio);
-    return static_cast<int>(sent);
-}
-
-long Control(BIO* bio, int command, long /*number*/, void* /*pointer*/) {
-    switch (command) {
-        case BIO_CTRL_FLUSH: return 1;
-        case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
-        default: return 0;
+    static int Receive(BIO* bio, char* into, int size) {
+        BIO_clear_retry_flags(bio);
+        auto& core = CoreOf(bio);
+        const auto got =
+            Arrivals::Receive(core.socket.native_handle(), into, static_cast<std::size_t>(size), core.arrivedBy);
+        if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
+        if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
+        return static_cast<int>(got);
     }
-}
 
-int Create(BIO* bio) {
-    BIO_set_init(bio, 1);
-    return 1;
-}
+    static int Send(BIO* bio, const char* from, int size) {
+        BIO_clear_retry_flags(bio);
+        const auto sent =
+            send(CoreOf(bio).socket.native_handle(), from, static_cast<std::size_t>(size), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && WouldBlock()) BIO_set_retry_write(bio);
+        return static_cast<int>(sent);
+    }
 
-/// Made once and kept for the life of the program, since any connection may be the last to go.
-BIO_METHOD* SocketMethod() {
-    static BIO_METHOD* const method = [] {
-        auto* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "player socket");
-        BIO_meth_set_read(made, Receive);
-        BIO_meth_set_write(made, Send);
-        BIO_meth_set_ctrl(made, Control);
-        BIO_meth_set_create(made, Create);
-        return made;
-    }();
-    return method;
-}
+    static long Control(BIO* bio, int command, long /*number*/, void* /*pointer*/) {
+        switch (command) {
+            case BIO_CTRL_FLUSH: return 1;
+            case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
+            default: return 0;
+        }
+    }
+
+    static int Create(BIO* bio) {
+        BIO_set_init(bio, 1);
+        return 1;
+    }
+
+    /// Made once and kept for the life of the program, since any connection may be the last to go.
+    static BIO_METHOD* Method() {
+        static BIO_METHOD* const method = [] {
+            auto* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "player socket");
+            BIO_meth_set_read(made, Receive);
+            BIO_meth_set_write(made, Send);
+            BIO_meth_set_ctrl(made, Control);
+            BIO_meth_set_create(made, Create);
+            return made;
+        }();
+        return method;
+    }
+};
+
+namespace {
 
 void Throw(const char* what) {
     throw beast::system_error(beast::error_code(static_cast<int>(ERR_get_error()), asio::error::get_ssl_category()),
@@ -71,9 +74,10 @@ void Throw(const char* what) {
 TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_shared<Core>(std::move(socket))) {
     _core->tls.reset(SSL_new(context));
     if (!_core->tls) Throw("SSL_new");
-    auto* bio = BIO_new(SocketMethod());
+    Arrivals::Stamp(_core->socket.native_handle());
+    auto* bio = BIO_new(SocketBio::Method());
     if (bio == nullptr) Throw("BIO_new");
-    BIO_set_data(bio, &_core->socket);
+    BIO_set_data(bio, _core.get());
     SSL_set_bio(_core->tls.get(), bio, bio);
     SSL_set_accept_state(_core->tls.get());
     // A write may take part of what it is given, and is tried again with the same bytes from wherever they now are.

@@ -1,6 +1,15 @@
 #include "server/net/arrivals.h"
 
+#include <array>
+#include <optional>
+
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/support/raw_socket.h"
 
 namespace orvale::server {
 namespace {
@@ -27,6 +36,50 @@ TEST(Arrivals, WhatWasReadHadArrivedByTheFirstReadingThatHadReceivedAsMuch) {
     };
     for (const auto& [at, received, unread, arrivedBy] : readings) {
         EXPECT_EQ(arrivals.ArrivedBy(start + at, received, unread), start + arrivedBy) << at;
+    }
+}
+
+/// Both ends of a loopback connection.
+struct Connection {
+    Connection() {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        client.emplace(RawSocket::ConnectTo(ntohs(address.sin_port)));
+        server = accept(listener, nullptr, nullptr);
+        close(listener);
+    }
+    ~Connection() { close(server); }
+
+    void AwaitBytes() const {
+        pollfd readable{.fd = server, .events = POLLIN, .revents = 0};
+        poll(&readable, 1, -1);
+    }
+
+    std::optional<RawSocket> client;
+    int server = -1;
+};
+
+TEST(Arrivals, TheSystemTellsWhenWhatIsReadArrivedOnceAskedTo) {
+    for (const bool stamped : {true, false}) {
+        const Connection connection;
+        if (stamped) Arrivals::Stamp(connection.server);
+        std::array<char, 16> into{};
+        std::optional<Time> arrivedBy;
+        EXPECT_EQ(Arrivals::Receive(connection.server, into.data(), into.size(), arrivedBy), -1);
+
+        const auto before = Clock::now();
+        connection.client->Write("first");
+        connection.AwaitBytes();
+        EXPECT_EQ(Arrivals::Receive(connection.server, into.data(), 2, arrivedBy), 2);
+        EXPECT_EQ(arrivedBy.has_value(), stamped);
+        // The stamp is on the wall clock, which a few microseconds may separate from this one.
+        if (arrivedBy) EXPECT_THAT(*arrivedBy, testing::AllOf(testing::Ge(before - 1ms), testing::Le(Clock::now())));
+        EXPECT_EQ(Arrivals::Receive(connection.server, into.data(), into.size(), arrivedBy), 3);
+        EXPECT_EQ(std::string_view(into.data(), 3), "rst");
     }
 }
 

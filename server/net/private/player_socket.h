@@ -115,8 +115,7 @@ private:
             const auto* bytes = static_cast<const std::uint8_t*>(message.data().data());
             const auto now = Clock::now();
             Heard();
-            const auto arrived = _arrivals.ArrivedBy(beast::get_lowest_layer(_socket).socket().native_handle(), now);
-            hub->Receive(session, {bytes, message.size()}, now, arrived);
+            hub->Receive(session, {bytes, message.size()}, now, ArrivedBy(now));
             message.clear();
             // Nothing more of the socket's may be done here once it has moved.
             if (_moveTo && MoveIfIdle()) {
@@ -128,6 +127,15 @@ private:
         }
         hub->Lose(session, Clock::now());
         Abort();
+    }
+
+    /// By when the message just read had arrived: the earlier of what the connection's counts and the system's stamp
+    /// tell. The counts see a wait behind other messages, the stamp one in an otherwise empty buffer.
+    Time ArrivedBy(Time now) {
+        auto& wire = beast::get_lowest_layer(_socket);
+        const auto counted = _arrivals.ArrivedBy(wire.socket().native_handle(), now);
+        if constexpr (requires { wire.ArrivedBy(); }) return std::min(counted, wire.ArrivedBy().value_or(now));
+        return counted;
     }
 
     template <class Step>

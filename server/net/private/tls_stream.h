@@ -35,6 +35,9 @@ public:
     executor_type get_executor() { return _core->socket.get_executor(); }
     tcp::socket& socket() { return _core->socket; }
 
+    /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
+    std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
+
     void expires_at(TimePoint deadline);
     void expires_after(asio::steady_timer::duration span) { expires_at(asio::steady_timer::clock_type::now() + span); }
     void expires_never();
@@ -90,7 +93,11 @@ private:
         TimePoint expiry = TimePoint::max();
         std::size_t underway = 0;
         bool timedOut = false;
+        std::optional<TimePoint> arrivedBy;
     };
+
+    /// OpenSSL's way to the socket.
+    friend struct SocketBio;
 
     /// What one attempt at an OpenSSL call came to.
     struct Outcome {
