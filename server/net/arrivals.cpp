@@ -11,17 +11,20 @@
 
 namespace orvale::server {
 
-Time Arrivals::ArrivedBy(int descriptor, Time now) {
-    int unread = 0;
+Time Arrivals::ArrivedBy(int descriptor, Time now, std::size_t held) {
+    int waiting = 0;
+    const bool counted = ioctl(descriptor, FIONREAD, &waiting) == 0;
+    const auto unread = static_cast<std::uint64_t>(std::max(waiting, 0)) + held;
+    _wasDrained = counted && unread == 0;
     // Without a backlog, as almost always, one call tells enough.
-    if (ioctl(descriptor, FIONREAD, &unread) != 0 || unread <= 0) {
+    if (!counted || unread == 0) {
         _readings.clear();
         return now;
     }
     tcp_info info{};
     socklen_t size = sizeof info;
     if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return now;
-    return ArrivedBy(now, info.tcpi_bytes_received, static_cast<std::uint64_t>(unread));
+    return ArrivedBy(now, info.tcpi_bytes_received, unread);
 }
 
 Time Arrivals::ArrivedBy(Time now, std::uint64_t received, std::uint64_t unread) {

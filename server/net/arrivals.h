@@ -15,8 +15,11 @@ namespace orvale::server {
 /// behind, what it reads has waited in the connection's buffers, where nothing else would know for how long.
 class Arrivals {
 public:
-    /// Asks the connection how much it has received and how much of that is unread. Gives `now` if it cannot.
-    Time ArrivedBy(int descriptor, Time now);
+    /// Asks the connection how much it has received and how much of that is unread. Gives `now` if it cannot. `held`
+    /// bytes have been taken from the connection, but not yet read.
+    Time ArrivedBy(int descriptor, Time now, std::size_t held = 0);
+    /// The connection had nothing unread at the last of those calls.
+    bool WasDrained() const { return _wasDrained; }
 
     /// The same, from those counts: the time of the first recent reading at which the connection had received as much
     /// as has now been read.
@@ -40,6 +43,7 @@ private:
 
     /// Oldest first.
     std::deque<Reading> _readings;
+    bool _wasDrained = false;
 };
 
 }  // namespace orvale::server

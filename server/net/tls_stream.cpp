@@ -1,6 +1,8 @@
 #include "server/net/private/tls_stream.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <boost/asio/ssl/error.hpp>
@@ -20,11 +22,23 @@ struct SocketBio {
     static int Receive(BIO* bio, char* into, int size) {
         BIO_clear_retry_flags(bio);
         auto& core = CoreOf(bio);
-        const auto got =
-            Arrivals::Receive(core.socket.native_handle(), into, static_cast<std::size_t>(size), core.arrivedBy);
-        if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
-        if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
-        return static_cast<int>(got);
+        auto& stash = core.stash;
+        const auto wanted = static_cast<std::size_t>(size);
+        if (stash.Held() == 0) {
+            // What is asked for at once is read straight to OpenSSL; less fills the stash too.
+            const bool direct = wanted >= TlsStream::Stash::Bytes;
+            const auto got = Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(),
+                                               direct ? wanted : stash.bytes.size(), core.arrivedBy);
+            if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
+            if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
+            if (got <= 0 || direct) return static_cast<int>(got);
+            stash.begin = 0;
+            stash.end = static_cast<std::uint16_t>(got);
+        }
+        const auto given = std::min(wanted, stash.Held());
+        std::memcpy(into, stash.bytes.data() + stash.begin, given);
+        stash.begin += static_cast<std::uint16_t>(given);
+        return static_cast<int>(given);
     }
 
     static int Send(BIO* bio, const char* from, int size) {
@@ -39,6 +53,7 @@ struct SocketBio {
         switch (command) {
             case BIO_CTRL_FLUSH: return 1;
             case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
+            case BIO_CTRL_PENDING: return static_cast<long>(CoreOf(bio).stash.Held());
             default: return 0;
         }
     }

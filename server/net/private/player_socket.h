@@ -133,9 +133,13 @@ private:
     /// tell. The counts see a wait behind other messages, the stamp one in an otherwise empty buffer.
     Time ArrivedBy(Time now) {
         auto& wire = beast::get_lowest_layer(_socket);
-        const auto counted = _arrivals.ArrivedBy(wire.socket().native_handle(), now);
-        if constexpr (requires { wire.ArrivedBy(); }) return std::min(counted, wire.ArrivedBy().value_or(now));
-        return counted;
+        const auto descriptor = wire.socket().native_handle();
+        if constexpr (requires { wire.ArrivedBy(); }) {
+            const auto counted = _arrivals.ArrivedBy(descriptor, now, wire.Held());
+            if (_arrivals.WasDrained()) wire.ExpectNothingYet();
+            return std::min(counted, wire.ArrivedBy().value_or(now));
+        }
+        return _arrivals.ArrivedBy(descriptor, now);
     }
 
     template <class Step>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,13 @@ public:
     /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
     std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
 
+    /// Bytes taken from the socket that OpenSSL has yet to read.
+    std::size_t Held() const { return _core->stash.Held(); }
+
+    /// The socket has nothing unread: the next read waits for it to have something before it asks OpenSSL, unless
+    /// OpenSSL or the stream holds something already, and so spares a receive that would only find nothing.
+    void ExpectNothingYet() { _core->expectNothing = true; }
+
     void expires_at(TimePoint deadline);
     void expires_after(asio::steady_timer::duration span) { expires_at(asio::steady_timer::clock_type::now() + span); }
     void expires_never();
@@ -61,9 +70,14 @@ public:
     template <class MutableBuffers, class Token>
     auto async_read_some(const MutableBuffers& buffers, Token&& token) {
         const auto into = FirstOf<asio::mutable_buffer>(buffers);
-        return Start(token, [into](SSL* tls, std::size_t& done) {
-            return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
-        });
+        const bool waitFirst =
+            std::exchange(_core->expectNothing, false) && Held() == 0 && SSL_has_pending(_core->tls.get()) == 0;
+        return Start(
+            token,
+            [into](SSL* tls, std::size_t& done) {
+                return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
+            },
+            waitFirst && into.size() > 0);
     }
 
     /// Small pieces, such as a WebSocket frame's header and its payload, go out together in one record.
@@ -84,6 +98,18 @@ public:
     friend void beast_close_socket(TlsStream& stream) { stream.close(); }
 
 private:
+    /// What was received beyond what OpenSSL asked for. OpenSSL asks for a record's header and then for the rest of it,
+    /// so a small record, such as a datagram's, comes in one receive.
+    struct Stash {
+        static constexpr std::size_t Bytes = 512;
+
+        std::size_t Held() const { return end - begin; }
+
+        std::array<char, Bytes> bytes;
+        std::uint16_t begin = 0;
+        std::uint16_t end = 0;
+    };
+
     struct Core {
         explicit Core(tcp::socket connection) : socket(std::move(connection)), deadline(socket.get_executor()) {}
 
@@ -94,6 +120,8 @@ private:
         std::size_t underway = 0;
         bool timedOut = false;
         std::optional<TimePoint> arrivedBy;
+        bool expectNothing = false;
+        Stash stash;
     };
 
     /// OpenSSL's way to the socket.
@@ -111,7 +139,8 @@ private:
     template <class Step>
     class Operation {
     public:
-        Operation(Core& core, Step step) : _core(core), _step(std::move(step)) {}
+        /// With `waitFirst`, waits for the socket to be readable before the first call.
+        Operation(Core& core, Step step, bool waitFirst) : _core(core), _step(std::move(step)), _waitFirst(waitFirst) {}
 
         template <class Self>
         void operator()(Self& self, beast::error_code waited = {}) {
@@ -127,6 +156,8 @@ private:
                 _outcome = {.error = Failure(_core, beast::error::timeout)};
             } else if (!_core.socket.is_open()) {
                 _outcome = {.error = asio::error::bad_descriptor};
+            } else if (std::exchange(_waitFirst, false)) {
+                return _core.socket.async_wait(tcp::socket::wait_read, std::move(self));
             } else {
                 ERR_clear_error();
                 std::size_t done = 0;
@@ -150,6 +181,7 @@ private:
         Core& _core;
         Step _step;
         Outcome _outcome;
+        bool _waitFirst;
         bool _begun = false;
         bool _finished = false;
     };
@@ -171,9 +203,9 @@ private:
     };
 
     template <class Token, class Step>
-    auto Start(Token& token, Step step) {
+    auto Start(Token& token, Step step, bool waitFirst = false) {
         return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
-            Operation<Step>(*_core, std::move(step)), token, _core->socket);
+            Operation<Step>(*_core, std::move(step), waitFirst), token, _core->socket);
     }
 
     /// Reads what OpenSSL made of a call that returned `result`; call it at once, while `errno` is the call's.
