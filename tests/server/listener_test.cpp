@@ -144,8 +144,13 @@ public:
     }
 
     void Write(std::string_view text) {
-        ASSERT_EQ(SSL_write(_tls.get(), text.data(), static_cast<int>(text.size())), std::ssize(text));
+        Seal(text);
         Send();
+    }
+
+    /// A record of its own, sent with the next `Send`.
+    void Seal(std::string_view text) {
+        ASSERT_EQ(SSL_write(_tls.get(), text.data(), static_cast<int>(text.size())), std::ssize(text));
     }
 
     /// The first piece of what comes back.
@@ -207,6 +212,24 @@ TEST_F(ListenerTest, AHandshakeThatComesInSmallPiecesIsStillAnswered) {
     client.FinishHandshake();
     client.Write("GET /content/catalogue.json HTTP/1.0\r\n\r\n");
     EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
+    options.tls = true;
+    const Server server(options);
+    const std::string request =
+        "GET /content/catalogue.json HTTP/1.0\r\nX-Filler: " + std::string(3000, 'x') + "\r\n\r\n";
+    for (const std::size_t piece : {SIZE_MAX, std::size_t{100}}) {
+        TlsClient client(server);
+        client.Begin();
+        client.Send();
+        client.FinishHandshake();
+        // Small records, several of which one receive takes, then one larger than the server takes at once.
+        for (std::size_t at = 0; at < 200; at += 20) client.Seal(request.substr(at, 20));
+        client.Seal(request.substr(200));
+        client.Send(piece);
+        EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200")) << piece;
+    }
 }
 
 TEST_F(ListenerTest, ATlsClientThatStallsInItsHandshakeOrItsRequestIsClosed) {
