@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/render/private/overlay_cache.h"
 #include "engine/render/private/post_chain.h"
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"
@@ -47,12 +48,18 @@ public:
         _overlay.targetSize = screen.area.Size();
         DrawOverlay(_overlay);
         // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.
-        if (hasScreenCamera && device.Hides(_overlay, screen)) {
+        const bool overlayHides = device.Hides(_overlay, screen);
+        if (hasScreenCamera && overlayHides) {
             ListUnseen(*cameras.back(), screen);
         } else if (hasScreenCamera) {
             DrawStack(*cameras.back(), screen);
         }
-        device.Draw(_overlay, screen);
+        if (overlayHides) {
+            _overlayCache.Draw(_overlay, screen);
+        } else {
+            _overlayCache.Idle();
+            device.Draw(_overlay, screen);
+        }
         _overlay.Clear();
 
         _post.EndFrame();
@@ -108,6 +115,7 @@ private:
     }
 
     PostChain _post{device};
+    OverlayCache _overlayCache{device};
     DrawList _list;
     DrawList _overlay;
 };

@@ -103,9 +103,50 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     for (size_t index = first; index < batches.size(); ++index) {
         if (!IsDrawnOn(batches[index], target)) continue;
-        DrawBatch(batches[index], target, index == first ? hidden : Rect{});
+        DrawBatch(batches[index], target, index == first ? hidden : Rect{}, target.area, 1);
         if (batches[index].coverage >= OverlappedCoverage && batches.size() - index > DrawsToOverlap) glFlush();
     }
+}
+
+void GraphicsDevice::DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
+                                std::span<const Rect> reaches) {
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    if (batches.empty() || areas.empty()) return;
+    const std::optional<size_t> covering = CoveringBatch(list, target);
+    const size_t first = covering.value_or(0);
+    Bind(target);
+    Upload(list);
+    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
+    std::vector<bool> isDrawn(batches.size());
+    for (const Rect& area : areas) {
+        for (size_t index = first; index < batches.size(); ++index) {
+            const Rect& reach = reaches[index];
+            const Rect within = reach.Intersection(area);
+            if (!IsDrawnOn(batches[index], target) || within.IsEmpty()) continue;
+            const float share = within.width * within.height / (reach.width * reach.height);
+            DrawBatch(batches[index], target, index == first ? hidden : Rect{}, within, share);
+            isDrawn[index] = true;
+        }
+    }
+    for (size_t index = 0; index < batches.size(); ++index) {
+        if (!isDrawn[index]) batches[index].texture->onUse.Raise();
+    }
+}
+
+void GraphicsDevice::Blit(const DrawTarget& source, const DrawTarget& target) {
+    const GLuint from = _textures.DrawInto(source.texture);
+    const GLuint to = target.texture ? _textures.DrawInto(target.texture) : 0;
+    Bind(target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    // A blit within the scissor would be drawn, not copied.
+    glDisable(GL_SCISSOR_TEST);
+    const Vector2Int min = glm::round(source.area.Min()), max = glm::round(source.area.Max());
+    const Vector2Int at = glm::round(target.area.Min());
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, at.x, at.y, at.x + max.x - min.x, at.y + max.y - min.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 bool GraphicsDevice::Hides(const DrawList& list, const DrawTarget& target) {
@@ -214,7 +255,8 @@ const GlProgram& GraphicsDevice::ProgramOf(const Shader& shader, const Material:
     return ProgramFor(key, [&] { return ShaderSource::ForMaterial(shader, keywords); });
 }
 
-void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden) {
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden,
+                               const Rect& within, float share) {
     const Material* material = batch.material.Get();
     const Shader* shader = ShaderOf(batch);
     if (!shader) return;
@@ -227,8 +269,9 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
 
     const Blend blend = IsOpaqueWhereDrawn(batch, *shader) ? Blend::Opaque : shader->blend;
     SetBlend(blend);
-    if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * target.area.width * target.area.height;
-    const Rect area = ClippedArea(target.area, batch.clip);
+    if (blend != Blend::Opaque) _stats.pixelsBlended += batch.coverage * share * target.area.width * target.area.height;
+    const Rect area = ClippedArea(target.area, batch.clip).Intersection(within);
+    if (area.IsEmpty()) return;
     if (!hidden.IsEmpty()) {
         // Around what a later batch hides, in up to four bands: below it, above it, and to either side.
         const Rect bands[] = {Rect::Between(area.Min(), {area.Max().x, hidden.Min().y}),
@@ -236,8 +279,9 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
                               Rect::Between({area.Min().x, hidden.Min().y}, {hidden.Min().x, hidden.Max().y}),
                               Rect::Between({hidden.Max().x, hidden.Min().y}, {area.Max().x, hidden.Max().y})};
         for (const Rect& band : bands) {
-            if (band.IsEmpty()) continue;
-            SetArea(glScissor, band);
+            const Rect drawn = band.Intersection(area);
+            if (drawn.IsEmpty()) continue;
+            SetArea(glScissor, drawn);
             DrawTriangles(batch);
         }
         return;

@@ -36,6 +36,15 @@ public:
     /// textures are used as if it were.
     void Draw(const DrawList& list, const DrawTarget& target, std::optional<Color> clear = std::nullopt);
 
+    /// As `Draw`, but only within `areas`, in the target's pixels, and only the batches that come near one: batch i
+    /// touches no pixel outside `reaches[i]`. What is drawn there comes out as `Draw` would make it, and the textures
+    /// of what is not drawn are still told that they were used.
+    void DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
+                    std::span<const Rect> reaches);
+
+    /// Copies the pixels of `source`, which is drawn into, to the same place in `target`.
+    void Blit(const DrawTarget& source, const DrawTarget& target);
+
     /// Whether the list, drawn on the target, hides whatever was drawn there before it.
     bool Hides(const DrawList& list, const DrawTarget& target);
 
@@ -65,8 +74,9 @@ private:
     /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones.
     Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target);
 
-    /// Leaves out the pixels of `hidden`.
-    void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden = {});
+    /// Leaves out the pixels of `hidden`, and draws none outside `within`, which holds `share` of what it covers.
+    void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden, const Rect& within,
+                   float share);
     const Shader* ShaderOf(const DrawList::Batch& batch);
     const GlProgram& ProgramOf(const DrawList::Batch& batch, const Shader& shader);
     const GlProgram& ProgramOf(const Shader& shader, const Material::Keywords& keywords);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -209,6 +210,75 @@ TEST_F(RendererTest, APictureOverTheWholeScreenIsDrawnOnlyAroundTheOpaqueRectang
     over->paint.tint = Blue.WithAlpha(0.99f);
     screen.Capture({192, 108});
     EXPECT_EQ(screen.Stats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndComesOutAsIfDrawnWhole) {
+    WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
+    WriteContent("Assets/Shaders/Test/Ticking.glsl",
+                 "vec4 Shade() { return vec4(fract(_Time * 7.0), vColor.gb, 0.6); }\n");
+    WriteContent("Assets/Shaders/Test/Tinted.glsl",
+                 "uniform vec4 _Tint = vec4(1.0);\nvec4 Shade() { return texture(_MainTex, vUv) * _Tint; }\n");
+    // Pictures that keep their pixels, so that a second renderer can draw them too.
+    const auto pattern = [] {
+        Picture picture = Picture::Filled({61, 37}, Color::Black);
+        for (size_t at = 0; at < picture.pixels.size(); ++at) {
+            if (at % 4 != 3) picture.pixels[at] = static_cast<uint8_t>(at * 37 % 251);
+        }
+        const auto texture = MakeAsset<Texture>(picture.size);
+        texture->Show(std::move(picture));
+        return texture;
+    };
+    const auto backdrop = AddSketch({.texture = pattern()});
+    const auto tube = AddSketch({.material = MakeAsset<Material>(Shader::Find("Test/Kept")), .tint = Blue});
+    tube->rect = {200, 500, 700, 400};
+    const auto popup = AddSketch({.texture = pattern(), .tint = Green.WithAlpha(0.7f)});
+    popup->rect = {650, 250, 500, 450};
+    popup->SetEnabled(false);
+    const auto ticking = AddSketch({.material = MakeAsset<Material>(Shader::Find("Test/Ticking")), .tint = Green});
+    ticking->rect = {300, 550, 333, 97};
+    const auto moving = AddSketch({.tint = Red.WithAlpha(0.5f)});
+    moving->rect = {1000, 100, 211, 187};
+    const auto written = AddSketch({.texture = MakeAsset<Texture>(Vector2Int{4, 4})});
+    written->rect = {1400, 700, 300, 200};
+    const auto tinted = AddSketch({.texture = pattern(), .material = MakeAsset<Material>(Shader::Find("Test/Tinted"))});
+    tinted->rect = {1500, 100, 300, 300};
+
+    const auto expectAsDrawnWhole = [&] {
+        const Picture kept = screen.Capture({480, 270});
+        const int drawCalls = screen.Stats().drawCalls;
+        EXPECT_TRUE(kept.pixels == TestScreen().Capture({480, 270}).pixels);
+        return drawCalls;
+    };
+    const auto fillWritten = [&](Color color) {
+        const Picture picture = Picture::Filled({4, 4}, color);
+        written->paint.texture->Write({0, 0}, {4, 4}, picture.pixels);
+    };
+    fillWritten(Red.WithAlpha(0.5f));
+    const int whole = expectAsDrawnWhole();
+    expectAsDrawnWhole();
+    Step();
+    // Only what reads the time changed, and the tube that it lies over is drawn again with it; the rest is kept.
+    EXPECT_LT(expectAsDrawnWhole(), whole);
+
+    const std::vector<std::function<void()>> changes{
+        [&] { moving->rect.x += 37.5f; },
+        [&] { fillWritten(Green); },
+        [&] { tinted->paint.material->SetColor("_Tint", Blue); },
+        [&] { popup->SetEnabled(true); },
+        [&] { popup->rect.y -= 100; },
+        [&] { popup->SetEnabled(false); },
+        [&] { moving->paint.clip = Rect{1000, 150, 100, 100}; },
+        [&] { tube->paint.tint = Blue.WithAlpha(0.9f); },
+        [&] { moving->SetEnabled(false); },
+        [&] { backdrop->paint.tint = Color{0.5f, 0.5f, 0.5f}; },
+    };
+    for (size_t change = 0; change < changes.size(); ++change) {
+        SCOPED_TRACE(change);
+        Step();
+        changes[change]();
+        expectAsDrawnWhole();
+        expectAsDrawnWhole();
+    }
 }
 
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
