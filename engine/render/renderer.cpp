@@ -73,6 +73,8 @@ public:
         return window;
     }
 
+    bool PrepareOneAhead() { return _post.PrepareOneAhead() || device.PrepareOneAhead(); }
+
     RenderStats stats;
     GraphicsDevice device{stats};
 
@@ -138,7 +140,7 @@ void Renderer::DrawUnseen(Vector2Int windowSize) {
 }
 
 void Renderer::PrepareAhead(std::chrono::steady_clock::time_point until) {
-    while (std::chrono::steady_clock::now() < until && _pipeline->device.PrepareOneAhead()) {
+    while (std::chrono::steady_clock::now() < until && _pipeline->PrepareOneAhead()) {
     }
 }
 
