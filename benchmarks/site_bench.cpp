@@ -111,16 +111,23 @@ private:
     bool _wasCovered = false;
 };
 
+/// A load's time, and the frames played in it: at 30 a second the frames, more than the work in each, set the time.
+struct Load {
+    double seconds = 0;
+    int frames = 0;
+};
+
 /// From asking for the site's shift to the end of drawing its first frame; nothing if it never came.
-std::optional<double> LoadSite(GameRun& run, Renderer& renderer, int site) {
+std::optional<Load> LoadSite(GameRun& run, Renderer& renderer, int site) {
     const auto start = Clock::now();
     AskForShift(site);
     SiteShowing isShowing;
-    while (!isShowing()) {
+    int frames = 0;
+    for (; !isShowing(); ++frames) {
         if (SecondsSince(start) > 120) return std::nullopt;
         PlayFrame(run, renderer);
     }
-    return SecondsSince(start);
+    return Load{SecondsSince(start), frames};
 }
 
 /// Leaves the shift as the pause menu's retire does, and waits until the home has settled.
@@ -152,21 +159,25 @@ void SiteLoad(benchmark::State& state) {
     // A player sees the home before the first shift, as the game draws it.
     PlayUntil(run, renderer, [] { return false; }, 3);
 
-    const std::optional<double> first = LoadSite(run, renderer, site);
+    const std::optional<Load> first = LoadSite(run, renderer, site);
     if (!first || !GoHome(run, renderer)) return state.SkipWithError("The first shift did not load and end.");
 
-    std::vector<double> loads;
+    std::vector<double> loads, frames;
     for (auto _ : state) {
-        const std::optional<double> seconds = LoadSite(run, renderer, site);
-        if (!seconds) return state.SkipWithError("The shift did not load.");
-        state.SetIterationTime(*seconds);
-        loads.push_back(*seconds);
+        const std::optional<Load> load = LoadSite(run, renderer, site);
+        if (!load) return state.SkipWithError("The shift did not load.");
+        state.SetIterationTime(load->seconds);
+        loads.push_back(load->seconds);
+        frames.push_back(load->frames);
         if (!GoHome(run, renderer)) return state.SkipWithError("The shift did not end.");
     }
-    fmt::print(stderr, "Loads of site {}, ms: {:.0f}\n", site,
-               fmt::join(loads | std::views::transform([](double seconds) { return seconds * 1e3; }), " "));
-    state.counters["first load ms"] = *first * 1e3;
+    fmt::print(stderr, "Loads of site {}, ms: {:.0f}; frames: {}\n", site,
+               fmt::join(loads | std::views::transform([](double seconds) { return seconds * 1e3; }), " "),
+               fmt::join(frames, " "));
+    state.counters["first load ms"] = first->seconds * 1e3;
+    state.counters["first load frames"] = first->frames;
     state.counters["median ms"] = Median(loads) * 1e3;
+    state.counters["median frames"] = Median(frames);
     state.counters["slowest ms"] = std::ranges::max(loads) * 1e3;
     state.counters["loads under 0.5 s"] =
         static_cast<double>(std::ranges::count_if(loads, [](double seconds) { return seconds < LoadTarget; }));
