@@ -16,12 +16,6 @@ namespace {
 /// Shaders see time start over this often, before single precision makes their motion coarse.
 constexpr float TimePeriod = 1200;
 
-/// The software renderer starts on a target's pixels only once it is handed all that is to be drawn there. After a
-/// batch that covers this share of the target or more, with at least `DrawsToOverlap` batches after it, what came so
-/// far is handed over at once, so that its threads draw it while the rest is handed to them.
-constexpr float OverlappedCoverage = 0.25f;
-constexpr size_t DrawsToOverlap = 8;
-
 void SetArea(decltype(glViewport) set, const Rect& area) {
     const Vector2Int min = glm::round(area.Min());
     const Vector2Int size = glm::max(Vector2Int(glm::round(area.Max())) - min, 0);
@@ -104,7 +98,6 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     for (size_t index = first; index < batches.size(); ++index) {
         if (!IsDrawnOn(batches[index], target)) continue;
         DrawBatch(batches[index], target, index == first ? hidden : Rect{}, target.area, 1);
-        if (batches[index].coverage >= OverlappedCoverage && batches.size() - index > DrawsToOverlap) glFlush();
     }
 }
 
