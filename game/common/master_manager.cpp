@@ -1,6 +1,5 @@
 #include "game/common/master_manager.h"
 
-#include "engine/assets/catalogue.h"
 #include "game/common/stages/stage_keys.h"
 
 namespace orvale {
@@ -17,8 +16,6 @@ Task<> MasterManager::LoadMasters() {
         co_await list->LoadMasterAsync();
         _anomalyLists[site.GroupId] = list;
     }
-    // A few lines of settings, read here so that no frame is spent waiting for them.
-    _shiftLooks = Catalogue::Instance().Load<PostProcessProfile>(ShiftLooksAddress);
     _isInitialize = true;
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-#include "engine/render/post_effect.h"
 #include "engine/tasks/one_at_a_time.h"
 #include "framework/core/managers/singleton.h"
 #include "game/common/names/ng_word_list_master.h"
@@ -13,9 +12,6 @@
 namespace orvale {
 
 /// The tables that the whole run needs, whatever is being played. Await `LoadMasters` before reading them.
-///
-/// It also holds the shift's post-processing profile from then on, so that the renderer readies the passes that a
-/// shift is drawn through while the screens before the first shift are shown, not in the first shift's first frame.
 class MasterManager : public Singleton<MasterManager> {
 public:
     using AnomalyLists = std::map<int64_t, std::shared_ptr<StageAnomalyListMaster>>;
@@ -23,7 +19,6 @@ public:
     static constexpr const char* StageListMasterAddress = "Assets/Master/stage_list.json";
     static constexpr const char* StageAnomalyListAddress = "Assets/Master/stage_anomaly_list_%_stage_id_%.json";
     static constexpr const char* NgWordListMasterAddress = "Assets/Master/ng_word_list.json";
-    static constexpr const char* ShiftLooksAddress = "Assets/Settings/InGameProfile.asset";
 
     /// Loads once a run, and ends only with every table loaded or by throwing. A caller that finds a load under way
     /// waits for it, and tries for itself if that load fails.
@@ -44,7 +39,6 @@ private:
     std::shared_ptr<orvale::NgWordListMaster> _ngWordList =
         std::make_shared<orvale::NgWordListMaster>(NgWordListMasterAddress);
     AnomalyLists _anomalyLists;
-    Asset<PostProcessProfile> _shiftLooks;
     OneAtATime _loading;
     bool _isInitialize = false;
 };

@@ -1,9 +1,6 @@
-#include <chrono>
-
 #include "app/components.h"
 #include "engine/assets/catalogue.h"
 #include "framework/presentation/post_effects/drawn_effects.h"
-#include "game/common/master_manager.h"
 #include "game/effects/thermography/thermography.h"
 #include "tests/support/render_test.h"
 
@@ -127,31 +124,6 @@ TEST_F(PostLooksTest, EveryParameterChangesThePicture) {
         R"({"intensity": 0.9, "contrastBoost": 3, "noiseIntensity": 0.3, "noiseScale": 40,
         "vignetteIntensity": 1, "vignetteSmoothness": 0.1, "pixelDensity": 60, "edgeSize": 10, "edgeStrength": 2,
         "edgeThreshold": 0.5, "grainIntensity": 0.3, "whiteStart": 10, "gradientTex": "Assets/Room.png"})");
-}
-
-/// The shift's profile, held as the tables' manager holds it from the first screen on, and readied ahead while
-/// something else is shown.
-class PostPassesAheadTest : public RenderTest {
-protected:
-    PostPassesAheadTest() {
-        RegisterComponents();
-        MountFixtures("game/effects/fixtures");
-        held = Catalogue::Instance().Load<PostProcessProfile>(MasterManager::ShiftLooksAddress);
-    }
-
-    Asset<PostProcessProfile> held;
-};
-
-TEST_F(PostPassesAheadTest, TheFirstFrameDrawnThroughTheProfileCompilesNothing) {
-    screen.Capture();
-    screen.PrepareAhead(std::chrono::steady_clock::now() + std::chrono::minutes(1));
-    Spawn(R"({"components": {
-        "Camera": {"postProcessing": true},
-        "SpriteRenderer": {"sprite": {"texture": "Assets/Room.png", "pixelsPerUnit": 50}},
-        "PostProcessVolume": {"profile": "Assets/Settings/InGameProfile.asset"}}})");
-    screen.Capture();
-    EXPECT_EQ(screen.Stats().postPasses, 1);
-    EXPECT_EQ(screen.Stats().shadersCompiled, 0);
 }
 
 }  // namespace
