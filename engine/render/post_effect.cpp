@@ -42,14 +42,6 @@ PostEffect* PostProcessProfile::Find(const std::type_info& type) const {
     return nullptr;
 }
 
-std::vector<const PostEffect*> PostProcessProfile::ActiveEffects() const {
-    std::vector<const PostEffect*> active;
-    for (const auto& effect : effects) {
-        if (effect->IsActive() && !effect->ShaderName().empty()) active.push_back(effect.get());
-    }
-    return active;
-}
-
 void PostProcessVolume::OnCreate() {
     if (!profile) return;
     const auto shared = std::exchange(profile, MakeAsset<PostProcessProfile>());
@@ -62,7 +54,13 @@ std::vector<const PostEffect*> PostProcessVolume::ActiveEffects() {
     for (const Ref<PostProcessVolume>& volume : FindComponents<PostProcessVolume>()) {
         if (volume->IsActiveAndEnabled() && volume->profile) newest = volume->profile.Get();
     }
-    return newest ? newest->ActiveEffects() : std::vector<const PostEffect*>{};
+    if (!newest) return {};
+
+    std::vector<const PostEffect*> active;
+    for (const auto& effect : newest->effects) {
+        if (effect->IsActive() && !effect->ShaderName().empty()) active.push_back(effect.get());
+    }
+    return active;
 }
 
 }  // namespace orvale

@@ -62,9 +62,6 @@ struct PostProcessProfile {
     /// The first effect of exactly this class, or null.
     PostEffect* Find(const std::type_info& type) const;
 
-    /// The effects that change the picture as they are set now, in order.
-    std::vector<const PostEffect*> ActiveEffects() const;
-
     template <std::derived_from<PostEffect> T>
     T* Find() const {
         return static_cast<T*>(Find(typeid(T)));

@@ -73,8 +73,6 @@ public:
         return window;
     }
 
-    bool PrepareOneAhead() { return _post.PrepareOneAhead() || device.PrepareOneAhead(); }
-
     RenderStats stats;
     GraphicsDevice device{stats};
 
@@ -140,7 +138,7 @@ void Renderer::DrawUnseen(Vector2Int windowSize) {
 }
 
 void Renderer::PrepareAhead(std::chrono::steady_clock::time_point until) {
-    while (std::chrono::steady_clock::now() < until && _pipeline->PrepareOneAhead()) {
+    while (std::chrono::steady_clock::now() < until && _pipeline->device.PrepareOneAhead()) {
     }
 }
 

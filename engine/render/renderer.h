@@ -28,10 +28,9 @@ public:
     const RenderStats& Stats() const;
 
     /// Until that moment, readies what has not been drawn yet, so that it costs nothing extra the first time it
-    /// shows: the passes of the post-processing profiles that the catalogue holds and the shipped material shaders,
-    /// compiled and drawn nowhere, and then the pictures that the catalogue holds and the drawables' textures ahead,
-    /// uploaded. For the time that a frame leaves; the last piece begun may run over. It counts in the last frame's
-    /// stats.
+    /// shows: the shipped material shaders, compiled without keywords, and then the pictures that the catalogue holds
+    /// and the drawables' textures ahead, uploaded. For the time that a frame leaves; the last piece begun may run
+    /// over. It counts in the last frame's stats.
     void PrepareAhead(std::chrono::steady_clock::time_point until);
 
 private:

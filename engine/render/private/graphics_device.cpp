@@ -182,7 +182,9 @@ Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTa
 
 bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
                               const Asset<Texture>& source, const DrawTarget& target) {
-    const GlProgram& program = ProgramFor(PassKey(effects), [&] { return ShaderSource::ForEffects(effects); });
+    std::string key;
+    for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
+    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
     if (!program.IsValid()) return false;
 
     Bind(target);
@@ -197,24 +199,6 @@ bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const Prop
 
 void GraphicsDevice::Copy(const Asset<Texture>& source, const DrawTarget& target) {
     DrawPass({}, {}, source, target);
-}
-
-bool GraphicsDevice::DrawPassNowhere(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
-                                     const Asset<Texture>& source, std::initializer_list<Asset<Texture>> targets) {
-    const std::string key = PassKey(effects);
-    if (_programs.contains(key)) return false;
-    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
-    if (!program.IsValid()) return true;
-    // A pass reads what was drawn into a texture, which has storage of its own size from then on.
-    _textures.DrawInto(source);
-    for (const Asset<Texture>& target : targets) DrawNowhere(program, {Blend::Opaque}, properties, source, target);
-    return true;
-}
-
-std::string GraphicsDevice::PassKey(std::span<const Asset<Shader>> effects) {
-    std::string key;
-    for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
-    return key;
 }
 
 Picture GraphicsDevice::Read(const DrawTarget& target) {
@@ -332,9 +316,9 @@ bool GraphicsDevice::PrepareOneAhead() {
         if (const GlProgram& program = ProgramOf(*shader, keywords); program.IsValid()) {
             // A shader that keeps opacity is drawn unblended where it is opaque, as a film is over its room.
             if (shader->keepsOpacity) {
-                DrawNowhere(program, {shader->blend, Blend::Opaque}, shader->defaults, Texture::White());
+                DrawNowhere(program, {shader->blend, Blend::Opaque}, shader->defaults);
             } else {
-                DrawNowhere(program, {shader->blend}, shader->defaults, Texture::White());
+                DrawNowhere(program, {shader->blend}, shader->defaults);
             }
         }
         return true;
@@ -360,17 +344,16 @@ bool GraphicsDevice::PrepareOneAhead() {
 }
 
 void GraphicsDevice::DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends,
-                                 const PropertyBlock& properties, const Asset<Texture>& source, Asset<Texture> target) {
-    if (!target) {
-        if (!_lastTarget) return;
-        target = _lastTarget->texture.lock();
-        if (!target && !_lastTarget->isWindow) return;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? _textures.DrawInto(target) : 0);
+                                 const PropertyBlock& defaults) {
+    if (!_lastTarget) return;
+    const Asset<Texture> texture = _lastTarget->texture.lock();
+    if (!texture && !_lastTarget->isWindow) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, texture ? _textures.DrawInto(texture) : 0);
     glScissor(0, 0, 0, 0);
     Upload(_fullScreen);
-    SetBuiltIns(source, {target, Rect::Between({0, 0}, target ? target->Size() : source->Size())});
-    program.Use({&_builtIns, &properties}, _textures, false);
+    const Asset<Texture>& white = Texture::White();
+    SetBuiltIns(white, {texture, Rect::Between({0, 0}, texture ? texture->Size() : white->Size())});
+    program.Use({&_builtIns, &defaults}, _textures, false);
     const DrawList::Batch& quad = _fullScreen.Batches().front();
     for (const Blend blend : blends) {
         SetBlend(blend);

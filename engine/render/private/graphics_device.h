@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,12 +56,6 @@ public:
                   const DrawTarget& target);
     void Copy(const Asset<Texture>& source, const DrawTarget& target);
 
-    /// Compiles the pass that `DrawPass` would draw with these effects and draws it from `source` where no pixel is
-    /// touched, onto each of `targets` (null for what was drawn on last), so that its first real draw costs no more
-    /// than any other. False, and nothing drawn, when the pass had been compiled already.
-    bool DrawPassNowhere(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
-                         const Asset<Texture>& source, std::initializer_list<Asset<Texture>> targets);
-
     Picture Read(const DrawTarget& target);
 
     /// Lets go of the textures that nobody else holds any more.
@@ -92,13 +85,10 @@ private:
     void SetBuiltIns(const Asset<Texture>& texture, const DrawTarget& target);
     const GlProgram& ProgramFor(const std::string& key, auto&& makeSource);
 
-    /// Draws with the program where no pixel is touched, from `source` onto `target`, or onto what was drawn on last
-    /// when that is null. The software renderer makes a program's code only when it is first drawn, for the blend,
-    /// the kind of target and the kind of picture of that draw: this makes it ahead for these blends, that target and
-    /// that picture.
-    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& properties,
-                     const Asset<Texture>& source, Asset<Texture> target = nullptr);
-    static std::string PassKey(std::span<const Asset<Shader>> effects);
+    /// Draws with the program where no pixel is touched, on what was drawn on last. The software renderer makes a
+    /// program's code only when it is first drawn, for the blend and the kind of target of that draw: this makes it
+    /// ahead for these blends, that target and a plain picture.
+    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults);
 
     RenderStats& _stats;
     TextureCache _textures{_stats};

@@ -1,16 +1,10 @@
 #include "engine/render/private/post_chain.h"
 
-#include "engine/assets/catalogue.h"
-
 namespace orvale {
 namespace {
 
 /// Few, as dragging the window's edge asks for a new size in every frame.
 constexpr int FramesKeptIdle = 4;
-
-/// Of the textures that a pass is readied with. The software renderer makes other code for a side that is a power of
-/// two, which no window's is.
-constexpr Vector2Int ScratchSize{3, 3};
 
 /// The size to draw a pass at, when its last effect needs no more than `rows`.
 Vector2Int PassSize(Vector2Int full, int rows) {
@@ -42,36 +36,6 @@ void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture>
         }
     }
     _device.Copy(source, target);
-}
-
-bool PostChain::PrepareOneAhead() {
-    const Catalogue& catalogue = Catalogue::Instance();
-    if (_profilesAhead.empty() && catalogue.LoadCount() != _listedLoadCount) {
-        _listedLoadCount = catalogue.LoadCount();
-        for (const Asset<PostProcessProfile>& profile : catalogue.Loaded<PostProcessProfile>()) {
-            _profilesAhead.push_back(profile.Shared());
-        }
-    }
-    while (!_profilesAhead.empty()) {
-        const Asset<PostProcessProfile> profile = _profilesAhead.back().lock();
-        _profilesAhead.pop_back();
-        if (profile && DrawNowhere(profile->ActiveEffects())) return true;
-    }
-    return false;
-}
-
-bool PostChain::DrawNowhere(std::span<const PostEffect* const> effects) {
-    const std::vector<Pass> passes = Plan(effects);
-    if (passes.empty()) return false;
-    const Asset<Texture> source = Borrow(ScratchSize);
-    bool isReadied = false;
-    // A pass draws into a texture that the chain borrows, but the last one straight onto the target, which is the
-    // window's or a camera's texture; a pass of fewer rows is then copied there.
-    for (const Pass& pass : passes) {
-        isReadied |= _device.DrawPassNowhere(pass.shaders, pass.properties, source, {nullptr, Borrow(ScratchSize)});
-    }
-    if (passes.back().shaders.back()->rows > 0) isReadied |= _device.DrawPassNowhere({}, {}, source, {nullptr});
-    return isReadied;
 }
 
 void PostChain::EndFrame() {

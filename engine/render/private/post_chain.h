@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,11 +24,6 @@ public:
     /// Frees the textures that have not been borrowed for a few frames.
     void EndFrame();
 
-    /// Readies the passes of one post-processing profile that the catalogue holds, for its effects as they are set
-    /// there, as the device readies a material shader: so that a scene that comes with the profile draws its first
-    /// frame through them as fast as any other. False when there was nothing left.
-    bool PrepareOneAhead();
-
 private:
     struct Pass {
         std::vector<Asset<Shader>> shaders;
@@ -44,14 +37,8 @@ private:
 
     std::vector<Pass> Plan(std::span<const PostEffect* const> effects);
 
-    /// False when every pass of the effects had been compiled already.
-    bool DrawNowhere(std::span<const PostEffect* const> effects);
-
     GraphicsDevice& _device;
     std::vector<Spare> _spares;
-    /// Not held, so that what the game lets go of goes.
-    std::vector<std::weak_ptr<PostProcessProfile>> _profilesAhead;
-    uint64_t _listedLoadCount = 0;
 };
 
 }  // namespace orvale
