@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/assets/catalogue.h"
@@ -47,6 +48,16 @@ void Texture::Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t>
     }
     if (size.x == 0) return;
 
+    Contents::Rows& changed = _contents.changed;
+    if (_contents.pixels.empty()) {
+        changed = {_contents.revision + 1, 0, 0};
+    } else if (changed.top == changed.bottom) {
+        changed.top = corner.y;
+        changed.bottom = end.y;
+    } else {
+        changed.top = std::min(changed.top, corner.y);
+        changed.bottom = std::max(changed.bottom, end.y);
+    }
     _contents.pixels.resize(static_cast<size_t>(whole.x * whole.y * depth));
     for (int row = 0; row < size.y; ++row) {
         std::memcpy(_contents.pixels.data() + ((corner.y + row) * whole.x + corner.x) * depth,
@@ -60,12 +71,14 @@ void Texture::Show(Picture frame, PixelFormat format, RowOrder rows) {
         throw std::invalid_argument("The frame for the texture \"" + name + "\" is not four bytes a pixel");
     }
     _format = format;
-    _contents = {frame.size, std::move(frame.pixels), rows, _contents.revision + 1};
+    const uint64_t revision = _contents.revision + 1;
+    _contents = {frame.size, std::move(frame.pixels), rows, revision, {revision}};
 }
 
 void Texture::Clear() {
     if (_format == PixelFormat::Rgbx) _format = PixelFormat::Rgba;
-    _contents = {_size, {}, RowOrder::FromTop, _contents.revision + 1};
+    const uint64_t revision = _contents.revision + 1;
+    _contents = {_size, {}, RowOrder::FromTop, revision, {revision}};
 }
 
 Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {
@@ -76,6 +89,7 @@ Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {
 void Texture::NoteUploaded() {
     const std::lock_guard lock(_releasing);
     if (_isFixed) _contents.pixels = std::vector<uint8_t>();
+    _contents.changed = {_contents.revision};
 }
 
 Asset<RenderTexture> RenderTexture::Load(const AssetFile& file) {

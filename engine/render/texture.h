@@ -66,6 +66,13 @@ public:
 
         /// Grows with each change.
         uint64_t revision = 1;
+
+        /// The rows, counted from the top, that are all that changed since the revision `since`: a renderer that holds
+        /// that revision or a later one need copy only them.
+        struct Rows {
+            uint64_t since = 0;
+            int top = 0, bottom = 0;
+        } changed;
     };
     const Contents& Stored() const { return _contents; }
 
@@ -78,7 +85,7 @@ public:
         read(_isFixed ? _contents : none);
     }
 
-    /// Called by the renderer once it has its copy.
+    /// Called by the renderer once it has its copy, of the revision stored.
     void NoteUploaded();
 
     /// Raised each time a renderer is about to draw with it: the moment for a film to show its frame.

@@ -81,14 +81,20 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
     const size_t rowBytes = pixels.size() / static_cast<size_t>(size.y);
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (copy.size != size || copy.format != format) {
+    const bool isResized = copy.size != size || copy.format != format;
+    if (isResized) {
         glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      nullptr);
     }
+    // A glyph page gains a glyph at a time: only the rows written since the copy's revision go over again.
+    const Texture::Contents::Rows& changed = contents.changed;
+    const bool isPartial = !isResized && !isBlank && copy.revision >= changed.since;
     if (contents.rows == RowOrder::FromBottom) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
+    } else if (isPartial) {
+        UploadTurningOver(pixels, rowBytes, size, format, changed.top, changed.bottom);
     } else {
-        UploadTurningOver(pixels, rowBytes, size, format);
+        UploadTurningOver(pixels, rowBytes, size, format, 0, size.y);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, isAlpha ? GL_ONE : GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_ONE : GL_GREEN);
@@ -104,19 +110,20 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
 }
 
 void TextureCache::UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size,
-                                     GLenum format) {
+                                     GLenum format, int top, int bottom) {
     // The context counts rows from the bottom. They go over a band at a time, so that turning them over takes a
     // little memory, not a second copy of the largest picture for good.
     const size_t rowCount = static_cast<size_t>(size.y);
     const size_t bandRows = std::max<size_t>(1, BandBytes / rowBytes);
-    for (size_t bottom = 0; bottom < rowCount; bottom += bandRows) {
-        const size_t rows = std::min(bandRows, rowCount - bottom);
+    const size_t end = rowCount - static_cast<size_t>(top);
+    for (size_t first = rowCount - static_cast<size_t>(bottom); first < end; first += bandRows) {
+        const size_t rows = std::min(bandRows, end - first);
         _band.resize(rows * rowBytes);
         for (size_t row = 0; row < rows; ++row) {
-            std::memcpy(&_band[(rows - 1 - row) * rowBytes], &pixels[(rowCount - bottom - rows + row) * rowBytes],
+            std::memcpy(&_band[(rows - 1 - row) * rowBytes], &pixels[(rowCount - first - rows + row) * rowBytes],
                         rowBytes);
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(bottom), size.x, static_cast<GLsizei>(rows), format,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(first), size.x, static_cast<GLsizei>(rows), format,
                         GL_UNSIGNED_BYTE, _band.data());
     }
 }

@@ -43,8 +43,9 @@ private:
     /// Of the texture bound, which is the copy's.
     static void MakeMipmaps(const Copy& copy);
     void Upload(Texture& texture, Copy& copy);
-    /// Rows from the top, to the texture bound.
-    void UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size, GLenum format);
+    /// Rows from the top, those from `top` up to `bottom`, to the texture bound.
+    void UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size, GLenum format, int top,
+                           int bottom);
 
     RenderStats& _stats;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;

@@ -451,6 +451,35 @@ TEST_F(RendererTest, APictureOfSeveralUploadBandsArrivesUprightAndTheNextFrameRe
     }
 }
 
+TEST_F(RendererTest, AWrittenTextureSendsOnlyWhatChangedYetEveryRendererSeesEveryWrite) {
+    // Rows of 2 KB, 128 to a band. Each check looks at rows 30, 120 and 270 from the top.
+    auto texture = MakeAsset<Texture>(Vector2Int(512, 300));
+    AddSketch({.texture = texture});
+    const auto write = [&](int top, int rows, Color color) {
+        texture->Write({0, top}, {512, rows}, Picture::Filled({512, rows}, color).pixels);
+    };
+    const auto shows = [&](TestScreen& renderer, Color top, Color middle, Color bottom) {
+        const Picture seen = renderer.Capture({192, 108});
+        return IsNear(seen.At(96, 11), top) && IsNear(seen.At(96, 43), middle) && IsNear(seen.At(96, 97), bottom);
+    };
+    TestScreen late;
+    write(0, 100, Red);
+    EXPECT_TRUE(shows(screen, Red, Color::Black, Color::Black));
+
+    // Two writes apart, with a band between them: what lies between is sent again as it was.
+    write(250, 50, Green);
+    write(110, 20, Blue);
+    EXPECT_TRUE(shows(screen, Red, Blue, Green));
+    EXPECT_TRUE(shows(late, Red, Blue, Green));
+
+    // One renderer a write behind the other.
+    write(0, 60, Blue);
+    EXPECT_TRUE(shows(late, Blue, Blue, Green));
+    write(260, 40, Red);
+    EXPECT_TRUE(shows(screen, Blue, Blue, Red));
+    EXPECT_TRUE(shows(late, Blue, Blue, Red));
+}
+
 TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
     Picture stripes = Picture::Filled({1536, 1}, Color::Black);
     for (size_t column = 0; column < 1536; column += 8) stripes.pixels[column * Picture::Channels] = 255;
