@@ -180,10 +180,13 @@ Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTa
     return hidden.IsEmpty() ? Rect{} : Rect::Between(min, glm::max(min, max));
 }
 
-bool GraphicsDevice::DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties,
+bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
                               const Asset<Texture>& source, const DrawTarget& target) {
     std::string key;
-    for (const Asset<Shader>& effect : effects) key += '>' + effect->address;
+    for (const PassEffect& effect : effects) {
+        key += '>' + effect.shader->address;
+        for (const std::string& zero : effect.zeros) key += ' ' + zero;
+    }
     const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
     if (!program.IsValid()) return false;
 

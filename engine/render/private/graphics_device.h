@@ -52,7 +52,7 @@ public:
     static void Use(const DrawList& list);
 
     /// Fills the target with `source` as the effects change it. False when they do not compile.
-    bool DrawPass(std::span<const Asset<Shader>> effects, const PropertyBlock& properties, const Asset<Texture>& source,
+    bool DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties, const Asset<Texture>& source,
                   const DrawTarget& target);
     void Copy(const Asset<Texture>& source, const DrawTarget& target);
 

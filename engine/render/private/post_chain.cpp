@@ -1,5 +1,7 @@
 #include "engine/render/private/post_chain.h"
 
+#include <cmath>
+
 namespace orvale {
 namespace {
 
@@ -9,6 +11,11 @@ constexpr int FramesKeptIdle = 4;
 /// The size to draw a pass at, when its last effect needs no more than `rows`.
 Vector2Int PassSize(Vector2Int full, int rows) {
     return rows > 0 && rows < full.y ? Vector2Int(full.x * rows / full.y, rows) : full;
+}
+
+bool IsZero(const PropertyBlock::Value& value) {
+    const float* number = std::get_if<float>(&value);
+    return number && *number == 0 && !std::signbit(*number);
 }
 
 }  // namespace
@@ -27,11 +34,11 @@ void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture>
     const Vector2Int fullSize = target.area.Size();
     const std::vector<Pass> passes = Plan(effects);
     for (const Pass& pass : passes) {
-        const Vector2Int size = PassSize(fullSize, pass.shaders.back()->rows);
+        const Vector2Int size = PassSize(fullSize, pass.effects.back().shader->rows);
         if (&pass == &passes.back() && size == fullSize) {
-            if (_device.DrawPass(pass.shaders, pass.properties, source, target)) return;
+            if (_device.DrawPass(pass.effects, pass.properties, source, target)) return;
         } else if (const auto result = Borrow(size);
-                   _device.DrawPass(pass.shaders, pass.properties, source, DrawTarget::Whole(result))) {
+                   _device.DrawPass(pass.effects, pass.properties, source, DrawTarget::Whole(result))) {
             source = result;
         }
     }
@@ -48,14 +55,20 @@ std::vector<PostChain::Pass> PostChain::Plan(std::span<const PostEffect* const> 
     for (const PostEffect* effect : effects) {
         const Asset<Shader>& shader = _device.FindShader(effect->ShaderName());
         if (!shader) continue;
-        if (passes.empty() || shader->gathers || passes.back().shaders.back()->rows > 0) passes.emplace_back();
+        if (passes.empty() || shader->gathers || passes.back().effects.back().shader->rows > 0) passes.emplace_back();
 
         Pass& pass = passes.back();
         PropertyBlock properties = shader->defaults;
         effect->WriteProperties(properties);
-        const std::string prefix = ShaderSource::UniformPrefix(pass.shaders.size());
-        for (const auto& [name, value] : properties.Properties()) pass.properties.Set(prefix + name, value);
-        pass.shaders.push_back(shader);
+        const std::string prefix = ShaderSource::UniformPrefix(pass.effects.size());
+        PassEffect& drawn = pass.effects.emplace_back(PassEffect{shader, {}});
+        for (const auto& [name, value] : properties.Properties()) {
+            if (IsZero(value)) {
+                drawn.zeros.push_back(name);
+            } else {
+                pass.properties.Set(prefix + name, value);
+            }
+        }
     }
     return passes;
 }

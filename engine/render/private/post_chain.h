@@ -26,7 +26,7 @@ public:
 
 private:
     struct Pass {
-        std::vector<Asset<Shader>> shaders;
+        std::vector<PassEffect> effects;
         PropertyBlock properties;
     };
 

@@ -56,20 +56,19 @@ ShaderSource ShaderSource::ForMaterial(const Shader& shader, const Material::Key
     return source;
 }
 
-ShaderSource ShaderSource::ForEffects(std::span<const Asset<Shader>> effects) {
+ShaderSource ShaderSource::ForEffects(std::span<const PassEffect> effects) {
     ShaderSource source;
     std::string& text = source._text = Prelude;
     text += "vec3 Stage0(vec2 uv) { return texture(_MainTex, uv).rgb; }\n";
-    for (const Asset<Shader>& effect : effects) source.AddIncludes(*effect);
+    for (const PassEffect& effect : effects) source.AddIncludes(*effect.shader);
 
     for (size_t index = 0; index < effects.size(); ++index) {
+        const Shader& shader = *effects[index].shader;
         std::map<std::string, std::string> renamed{{"Source", fmt::format("Stage{}", index)},
                                                    {"Effect", fmt::format("Stage{}", index + 1)}};
-        for (const auto& [name, value] : effects[index]->defaults.Properties()) {
-            renamed[name] = UniformPrefix(index) + name;
-        }
+        for (const auto& [name, value] : shader.defaults.Properties()) renamed[name] = UniformPrefix(index) + name;
         for (const auto& [name, unique] : renamed) text += fmt::format("#define {} {}\n", name, unique);
-        source.AddFile(*effects[index]);
+        source.AddFile(shader, effects[index].zeros);
         for (const auto& [name, unique] : renamed) text += fmt::format("#undef {}\n", name);
     }
     text += fmt::format("void main() {{ fragment = vec4(Stage{}(vUv), 1.0); }}\n", effects.size());
@@ -98,9 +97,20 @@ void ShaderSource::AddIncludes(const Shader& shader) {
     }
 }
 
-void ShaderSource::AddFile(const Shader& shader) {
+void ShaderSource::AddFile(const Shader& shader, std::span<const std::string> zeros) {
     _files.push_back(shader.address);
-    _text += fmt::format("#line 1 {}\n{}", _files.size(), shader.source);
+    std::string body = '\n' + shader.source;
+    for (const std::string& name : zeros) {
+        // The declaration as reading the file left it, on a line of its own, with a space before the semicolon where
+        // it had an initial value. The lines keep their numbers.
+        for (const char* declared : {"\nuniform float {};\n", "\nuniform float {} ;\n"}) {
+            const std::string declaration = fmt::format(fmt::runtime(declared), name);
+            if (const size_t at = body.find(declaration); at != std::string::npos) {
+                body.replace(at, declaration.size(), fmt::format("\nconst float {} = 0.0;\n", name));
+            }
+        }
+    }
+    _text += fmt::format("#line 1 {}\n{}", _files.size(), std::string_view(body).substr(1));
 }
 
 }  // namespace orvale

@@ -8,6 +8,13 @@
 
 namespace orvale {
 
+/// A post effect in a pass, with those of its float uniforms that are 0 while it is drawn so. They are compiled in as
+/// constants, as the software renderer would otherwise do for every pixel the work that they cancel.
+struct PassEffect {
+    Asset<Shader> shader;
+    std::vector<std::string> zeros;
+};
+
 /// A whole fragment shader, put together from the files that make it up.
 class ShaderSource {
 public:
@@ -17,7 +24,7 @@ public:
     static ShaderSource ForMaterial(const Shader& shader, const Material::Keywords& keywords);
 
     /// One pass in which each file's `vec3 Effect(vec2 uv)` is the next one's `Source`.
-    static ShaderSource ForEffects(std::span<const Asset<Shader>> effects);
+    static ShaderSource ForEffects(std::span<const PassEffect> effects);
 
     /// What the uniforms of a pass's effect begin with, so that two effects may use one name.
     static std::string UniformPrefix(size_t effect);
@@ -29,7 +36,7 @@ public:
 
 private:
     void AddIncludes(const Shader& shader);
-    void AddFile(const Shader& shader);
+    void AddFile(const Shader& shader, std::span<const std::string> zeros = {});
 
     std::string _text;
 

@@ -506,6 +506,22 @@ TEST_F(RendererTest, PostEffectsAreFusedInOrderUntilOneGathers) {
     EXPECT_EQ(screen.Stats().postPasses, 0);
 }
 
+TEST_F(RendererTest, APostEffectsParameterAtZeroIsCompiledInUntilItMoves) {
+    AddSquare(Red, {-5, 0, 0});
+    AddEffect("Test/Scale", Scale, 0.5f);
+    AddEffect("Test/Add", "uniform float _Amount = 0.5;\nvec3 Effect(vec2 uv) { return Source(uv) + _Amount; }", 0);
+    auto& added = static_cast<NamedEffect&>(*volume->profile->effects.back());
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.5f, 0, 0}));
+    // Each way the pass is compiled once.
+    for (const auto& [amount, seen, compiled] : {std::tuple(0.25f, Color(0.75f, 0.25f, 0.25f), 1),
+                                                 {0.f, {0.5f, 0, 0}, 0},
+                                                 {0.25f, {0.75f, 0.25f, 0.25f}, 0}}) {
+        added.amount = amount;
+        EXPECT_TRUE(IsNear(Seen(0.25f), seen)) << amount;
+        EXPECT_EQ(screen.Stats().shadersCompiled, compiled) << amount;
+    }
+}
+
 TEST_F(RendererTest, ABrokenPostEffectLeavesThePictureAsItWas) {
     AddSquare(Red, {0, 0, 0});
     AddEffect("Test/Broken", "vec3 Effect(vec2 uv) { return; }");
