@@ -242,6 +242,11 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     written->rect = {1400, 700, 300, 200};
     const auto tinted = AddSketch({.texture = pattern(), .material = MakeAsset<Material>(Shader::Find("Test/Tinted"))});
     tinted->rect = {1500, 100, 300, 300};
+    // One batch of two meshes far apart, around the one that reads the time but not over it.
+    const Paint corners{.texture = pattern(), .tint = Red.WithAlpha(0.8f)};
+    const std::vector<Ref<Sketch>> pair{AddSketch(corners), AddSketch(corners)};
+    pair[0]->rect = {100, 100, 60, 60};
+    pair[1]->rect = {1750, 950, 60, 60};
 
     const auto expectAsDrawnWhole = [&] {
         const Picture kept = screen.Capture({480, 270});
@@ -258,7 +263,16 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     expectAsDrawnWhole();
     Step();
     // Only what reads the time changed, and the tube that it lies over is drawn again with it; the rest is kept.
-    EXPECT_LT(expectAsDrawnWhole(), whole);
+    const int tickingAlone = expectAsDrawnWhole();
+    EXPECT_LT(tickingAlone, whole);
+    // The batch around it is not, as neither of its meshes lies there.
+    for (const Ref<Sketch>& each : pair) each->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        expectAsDrawnWhole();
+    }
+    EXPECT_EQ(screen.Stats().drawCalls, tickingAlone);
+    for (const Ref<Sketch>& each : pair) each->SetEnabled(true);
 
     const std::vector<std::function<void()>> changes{
         [&] { moving->rect.x += 37.5f; },
