@@ -306,7 +306,11 @@ void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const DrawTarget
     _builtIns.SetTexture("_MainTex", texture);
     _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
     _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});
-    _builtIns.SetFloat("_Time", std::fmod(Time::Now(), TimePeriod));
+    _builtIns.SetFloat("_Time", ShaderTime());
+}
+
+float GraphicsDevice::ShaderTime() {
+    return std::fmod(Time::Now(), TimePeriod);
 }
 
 bool GraphicsDevice::PrepareOneAhead() {

@@ -51,6 +51,9 @@ public:
     void DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
                     std::span<const Reach> reaches);
 
+    /// The time that shaders see as `_Time`.
+    static float ShaderTime();
+
     /// Copies the pixels of `source`, which is drawn into, to the same place in `target`.
     void Blit(const DrawTarget& source, const DrawTarget& target);
 

@@ -103,7 +103,14 @@ Drawn See(const DrawList& list, const DrawList::Batch& batch, const Rect& reach)
     drawn.isLive = IsDrawnInto(batch.texture);
     if (const Material* material = batch.material.Get()) {
         drawn.keywords = material->EnabledKeywords();
-        drawn.isLive |= ReadsTime(*material->GetShader());
+        if (const Shader& shader = *material->GetShader(); ReadsTime(shader)) {
+            // As the shader works it out, in single precision.
+            if (shader.timeSteps > 0) {
+                drawn.timeStep = std::floor(GraphicsDevice::ShaderTime() * shader.timeSteps);
+            } else {
+                drawn.isLive = true;
+            }
+        }
     }
     for (const PropertyBlock* block : {static_cast<const PropertyBlock*>(batch.material.Get()), &batch.overrides}) {
         if (!block) continue;
@@ -144,7 +151,7 @@ bool DrawsAlike(const Drawn& a, const Drawn& b) {
         return x.first == y.first && IsSame(x.second, y.second);
     };
     return IsSame(a.texture, b.texture) && IsSame(a.material, b.material) && a.keywords == b.keywords &&
-           a.clip == b.clip && std::ranges::equal(a.values, b.values, isSameValue) &&
+           a.timeStep == b.timeStep && a.clip == b.clip && std::ranges::equal(a.values, b.values, isSameValue) &&
            std::ranges::equal(a.corners, b.corners, IsSameVertex);
 }
 

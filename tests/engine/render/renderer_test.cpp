@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -216,6 +217,8 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
     WriteContent("Assets/Shaders/Test/Ticking.glsl",
                  "vec4 Shade() { return vec4(fract(_Time * 7.0), vColor.gb, 0.6); }\n");
+    WriteContent("Assets/Shaders/Test/Stepping.glsl",
+                 "#pragma time steps 2\nvec4 Shade() { return vec4(fract(floor(_Time * 2.0) * 0.37), vColor.gb, 0.6); }\n");
     WriteContent("Assets/Shaders/Test/Tinted.glsl",
                  "uniform vec4 _Tint = vec4(1.0);\nvec4 Shade() { return texture(_MainTex, vUv) * _Tint; }\n");
     // Pictures that keep their pixels, so that a second renderer can draw them too.
@@ -247,6 +250,9 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     const std::vector<Ref<Sketch>> pair{AddSketch(corners), AddSketch(corners)};
     pair[0]->rect = {100, 100, 60, 60};
     pair[1]->rect = {1750, 950, 60, 60};
+    const auto stepping = AddSketch({.material = MakeAsset<Material>(Shader::Find("Test/Stepping")), .tint = Green});
+    stepping->rect = {1100, 400, 250, 150};
+    stepping->SetEnabled(false);
 
     const auto expectAsDrawnWhole = [&] {
         const Picture kept = screen.Capture({480, 270});
@@ -293,6 +299,16 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         expectAsDrawnWhole();
         expectAsDrawnWhole();
     }
+
+    // What reads the time in steps of half a second is drawn again only as a step comes, in two frames of thirty.
+    stepping->SetEnabled(true);
+    expectAsDrawnWhole();
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        drawCalls.push_back(expectAsDrawnWhole());
+    }
+    EXPECT_EQ(std::ranges::count(drawCalls, std::ranges::min(drawCalls)), 28);
 }
 
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
