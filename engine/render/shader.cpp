@@ -78,6 +78,10 @@ std::string ReadLine(const std::string& line, Shader& shader, const AssetFile& f
         return "";
     }
     if (std::sscanf(line.c_str(), "#pragma rows %d", &shader.rows) == 1) return "";
+    if (std::sscanf(line.c_str(), "#pragma time steps %f", &shader.timeSteps) == 1) {
+        if (!(shader.timeSteps > 0)) file.Fail("the time's steps must be more than none a second");
+        return "";
+    }
     return line.starts_with("uniform ") ? ReadUniform(line, shader, file) : line;
 }
 

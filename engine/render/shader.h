@@ -33,6 +33,11 @@ struct Shader {
     /// out both sides of every branch.
     std::vector<std::string> variants;
 
+    /// Of a shader that reads the time only in whole steps of this many a second, as `floor(_Time * steps)`: what it
+    /// draws changes only as the step does, so a screen kept from frame to frame draws it again only then. 0 for one
+    /// that reads the time otherwise, or not at all.
+    float timeSteps = 0;
+
     /// Of a post effect: it reads its source at several places, so what comes before it is worth drawing first.
     bool gathers = false;
 

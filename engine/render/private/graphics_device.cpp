@@ -22,6 +22,18 @@ void SetArea(decltype(glViewport) set, const Rect& area) {
     set(min.x, min.y, size.x, size.y);
 }
 
+/// Around what the parts of the reach leave of the area.
+Rect Within(const GraphicsDevice::Reach& reach, const Rect& area) {
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const Rect& part : reach.parts) {
+        const Rect within = part.Intersection(area);
+        if (within.IsEmpty()) continue;
+        min = glm::min(min, within.Min());
+        max = glm::max(max, within.Max());
+    }
+    return min.x < max.x ? Rect::Between(min, max) : Rect{};
+}
+
 Rect ClippedArea(const Rect& area, const std::optional<Rect>& clip) {
     if (!clip) return area;
     return area.Intersection(
@@ -102,7 +114,7 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
 }
 
 void GraphicsDevice::DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
-                                std::span<const Rect> reaches) {
+                                std::span<const Reach> reaches) {
     const std::vector<DrawList::Batch>& batches = list.Batches();
     if (batches.empty() || areas.empty()) return;
     const std::optional<size_t> covering = CoveringBatch(list, target);
@@ -113,10 +125,10 @@ void GraphicsDevice::DrawWithin(const DrawList& list, const DrawTarget& target, 
     std::vector<bool> isDrawn(batches.size());
     for (const Rect& area : areas) {
         for (size_t index = first; index < batches.size(); ++index) {
-            const Rect& reach = reaches[index];
-            const Rect within = reach.Intersection(area);
+            const Reach& reach = reaches[index];
+            const Rect within = Within(reach, area);
             if (!IsDrawnOn(batches[index], target) || within.IsEmpty()) continue;
-            const float share = within.width * within.height / (reach.width * reach.height);
+            const float share = within.width * within.height / (reach.all.width * reach.all.height);
             DrawBatch(batches[index], target, index == first ? hidden : Rect{}, within, share);
             isDrawn[index] = true;
         }
@@ -297,7 +309,11 @@ void GraphicsDevice::SetBuiltIns(const Asset<Texture>& texture, const DrawTarget
     _builtIns.SetTexture("_MainTex", texture);
     _builtIns.SetVector("_MainTexSize", {texture->Size(), 0, 0});
     _builtIns.SetVector("_TargetSize", {target.area.Size(), 0, 0});
-    _builtIns.SetFloat("_Time", std::fmod(Time::Now(), TimePeriod));
+    _builtIns.SetFloat("_Time", ShaderTime());
+}
+
+float GraphicsDevice::ShaderTime() {
+    return std::fmod(Time::Now(), TimePeriod);
 }
 
 bool GraphicsDevice::PrepareOneAhead() {

@@ -36,11 +36,23 @@ public:
     /// textures are used as if it were.
     void Draw(const DrawList& list, const DrawTarget& target, std::optional<Color> clear = std::nullopt);
 
+    /// The pixels of a target that a batch can touch.
+    struct Reach {
+        /// Around all of them.
+        Rect all;
+        /// Around each of its parts, within `all`: a batch that joins meshes from across the screen touches little
+        /// of what lies between them.
+        std::vector<Rect> parts;
+    };
+
     /// As `Draw`, but only within `areas`, in the target's pixels, and only the batches that come near one: batch i
-    /// touches no pixel outside `reaches[i]`. What is drawn there comes out as `Draw` would make it, and the textures
+    /// touches no pixel outside the parts of `reaches[i]`. What is drawn there comes out as `Draw` would make it, and the textures
     /// of what is not drawn are still told that they were used.
     void DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
-                    std::span<const Rect> reaches);
+                    std::span<const Reach> reaches);
+
+    /// The time that shaders see as `_Time`.
+    static float ShaderTime();
 
     /// Copies the pixels of `source`, which is drawn into, to the same place in `target`.
     void Blit(const DrawTarget& source, const DrawTarget& target);

@@ -49,22 +49,36 @@ void Add(std::vector<Rect>& areas, Rect area) {
     }
 }
 
-/// The target's pixels that the batch can touch, with one more all round for the rasteriser's rounding.
-Rect ReachOf(const DrawList& list, const DrawList::Batch& batch, const DrawTarget& target) {
-    Vector2 min(INFINITY), max(-INFINITY);
-    for (const uint32_t index : std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount)) {
-        const Vector4& at = list.Vertices()[index].position;
-        if (!(at.w > 0)) return target.area;
-        const Vector2 fraction = Vector2(at) / at.w * 0.5f + 0.5f;
-        min = glm::min(min, fraction);
-        max = glm::max(max, fraction);
-    }
+/// The target's pixels that the batch can touch, with one more all round for the rasteriser's rounding: around each
+/// run of its triangles that overlap one another, such as a mesh, a line of text or a panel, and around them all.
+GraphicsDevice::Reach ReachOf(const DrawList& list, const DrawList::Batch& batch, const DrawTarget& target) {
     const Rect clip = batch.clip.value_or(Rect{0, 0, 1, 1}).Intersection({0, 0, 1, 1});
-    min = glm::max(min, clip.Min());
-    max = glm::min(max, clip.Max());
     const Vector2 corner = target.area.Min(), size = target.area.Size();
-    const Rect reach = Rect::Between(glm::floor(corner + min * size) - 1.f, glm::ceil(corner + max * size) + 1.f);
-    return reach.Intersection(target.area);
+    const std::span<const uint32_t> indices = std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount);
+    GraphicsDevice::Reach reach;
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        Vector2 min(INFINITY), max(-INFINITY);
+        for (const uint32_t index : indices.subspan(first, 3)) {
+            const Vector4& at = list.Vertices()[index].position;
+            if (!(at.w > 0)) return {target.area, {target.area}};
+            const Vector2 fraction = Vector2(at) / at.w * 0.5f + 0.5f;
+            min = glm::min(min, fraction);
+            max = glm::max(max, fraction);
+        }
+        min = glm::max(min, clip.Min());
+        max = glm::min(max, clip.Max());
+        const Rect part =
+            Rect::Between(glm::floor(corner + min * size) - 1.f, glm::ceil(corner + max * size) + 1.f)
+                .Intersection(target.area);
+        if (part.IsEmpty()) continue;
+        reach.all = reach.parts.empty() ? part : Around(reach.all, part);
+        if (!reach.parts.empty() && !reach.parts.back().Intersection(part).IsEmpty()) {
+            reach.parts.back() = Around(reach.parts.back(), part);
+        } else {
+            reach.parts.push_back(part);
+        }
+    }
+    return reach;
 }
 
 using Drawn = OverlayCache::Drawn;
@@ -89,7 +103,14 @@ Drawn See(const DrawList& list, const DrawList::Batch& batch, const Rect& reach)
     drawn.isLive = IsDrawnInto(batch.texture);
     if (const Material* material = batch.material.Get()) {
         drawn.keywords = material->EnabledKeywords();
-        drawn.isLive |= ReadsTime(*material->GetShader());
+        if (const Shader& shader = *material->GetShader(); ReadsTime(shader)) {
+            // As the shader works it out, in single precision.
+            if (shader.timeSteps > 0) {
+                drawn.timeStep = std::floor(GraphicsDevice::ShaderTime() * shader.timeSteps);
+            } else {
+                drawn.isLive = true;
+            }
+        }
     }
     for (const PropertyBlock* block : {static_cast<const PropertyBlock*>(batch.material.Get()), &batch.overrides}) {
         if (!block) continue;
@@ -130,7 +151,7 @@ bool DrawsAlike(const Drawn& a, const Drawn& b) {
         return x.first == y.first && IsSame(x.second, y.second);
     };
     return IsSame(a.texture, b.texture) && IsSame(a.material, b.material) && a.keywords == b.keywords &&
-           a.clip == b.clip && std::ranges::equal(a.values, b.values, isSameValue) &&
+           a.timeStep == b.timeStep && a.clip == b.clip && std::ranges::equal(a.values, b.values, isSameValue) &&
            std::ranges::equal(a.corners, b.corners, IsSameVertex);
 }
 
@@ -139,10 +160,10 @@ bool DrawsAlike(const Drawn& a, const Drawn& b) {
 void OverlayCache::Draw(const DrawList& list, const DrawTarget& target) {
     _idleFrames = 0;
     std::vector<Drawn> now;
-    std::vector<Rect> reaches;
+    std::vector<GraphicsDevice::Reach> reaches;
     for (const DrawList::Batch& batch : list.Batches()) {
         reaches.push_back(ReachOf(list, batch, target));
-        now.push_back(See(list, batch, reaches.back()));
+        now.push_back(See(list, batch, reaches.back().all));
     }
 
     const Vector2Int size = glm::ceil(target.area.Max());

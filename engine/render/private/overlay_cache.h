@@ -17,8 +17,9 @@ namespace orvale {
 /// picture and the draws of what moves on it.
 ///
 /// A batch has changed when its vertices, its clip, its texture or its material's values are not those of the frame
-/// before, or when its shader reads the time or one of its textures is drawn into, as a camera's or a film's is (a
-/// film shows its next frame only as its texture is drawn). Around each such batch, where it was and where it is,
+/// before, or when its shader reads the time (a shader that reads it in steps, only when the step is another) or one of
+/// its textures is drawn into, as a camera's or a film's is (a film shows its next frame only as its texture is
+/// drawn). Around each such batch, where it was and where it is,
 /// every batch of the list that reaches there is drawn again, in order, over the same backdrop; so each pixel comes
 /// out as drawing the whole list would make it. While much of the screen changes, as under a fade, the list is drawn
 /// straight on the target instead.
@@ -50,6 +51,9 @@ public:
         std::optional<Rect> clip;
         /// The corners of its triangles, in order.
         std::vector<DrawList::ClipVertex> corners;
+
+        /// Of a shader that reads the time in steps, the step it was drawn at.
+        float timeStep = 0;
 
         /// The target's pixels that it can touch.
         Rect reach;

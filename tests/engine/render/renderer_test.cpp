@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -216,6 +217,8 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
     WriteContent("Assets/Shaders/Test/Ticking.glsl",
                  "vec4 Shade() { return vec4(fract(_Time * 7.0), vColor.gb, 0.6); }\n");
+    WriteContent("Assets/Shaders/Test/Stepping.glsl",
+                 "#pragma time steps 2\nvec4 Shade() { return vec4(fract(floor(_Time * 2.0) * 0.37), vColor.gb, 0.6); }\n");
     WriteContent("Assets/Shaders/Test/Tinted.glsl",
                  "uniform vec4 _Tint = vec4(1.0);\nvec4 Shade() { return texture(_MainTex, vUv) * _Tint; }\n");
     // Pictures that keep their pixels, so that a second renderer can draw them too.
@@ -242,6 +245,14 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     written->rect = {1400, 700, 300, 200};
     const auto tinted = AddSketch({.texture = pattern(), .material = MakeAsset<Material>(Shader::Find("Test/Tinted"))});
     tinted->rect = {1500, 100, 300, 300};
+    // One batch of two meshes far apart, around the one that reads the time but not over it.
+    const Paint corners{.texture = pattern(), .tint = Red.WithAlpha(0.8f)};
+    const std::vector<Ref<Sketch>> pair{AddSketch(corners), AddSketch(corners)};
+    pair[0]->rect = {100, 100, 60, 60};
+    pair[1]->rect = {1750, 950, 60, 60};
+    const auto stepping = AddSketch({.material = MakeAsset<Material>(Shader::Find("Test/Stepping")), .tint = Green});
+    stepping->rect = {1100, 400, 250, 150};
+    stepping->SetEnabled(false);
 
     const auto expectAsDrawnWhole = [&] {
         const Picture kept = screen.Capture({480, 270});
@@ -258,7 +269,16 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     expectAsDrawnWhole();
     Step();
     // Only what reads the time changed, and the tube that it lies over is drawn again with it; the rest is kept.
-    EXPECT_LT(expectAsDrawnWhole(), whole);
+    const int tickingAlone = expectAsDrawnWhole();
+    EXPECT_LT(tickingAlone, whole);
+    // The batch around it is not, as neither of its meshes lies there.
+    for (const Ref<Sketch>& each : pair) each->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        expectAsDrawnWhole();
+    }
+    EXPECT_EQ(screen.Stats().drawCalls, tickingAlone);
+    for (const Ref<Sketch>& each : pair) each->SetEnabled(true);
 
     const std::vector<std::function<void()>> changes{
         [&] { moving->rect.x += 37.5f; },
@@ -279,6 +299,16 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         expectAsDrawnWhole();
         expectAsDrawnWhole();
     }
+
+    // What reads the time in steps of half a second is drawn again only as a step comes, in two frames of thirty.
+    stepping->SetEnabled(true);
+    expectAsDrawnWhole();
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        drawCalls.push_back(expectAsDrawnWhole());
+    }
+    EXPECT_EQ(std::ranges::count(drawCalls, std::ranges::min(drawCalls)), 28);
 }
 
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {

@@ -5,6 +5,8 @@
 // are worked out for every pixel.
 #pragma variants _DISPLAYMODE_NIGHTVISION _DISPLAYMODE_THERMO
 #pragma keeps opacity
+// Its noise is the only thing that moves, and it moves on 24 times a second.
+#pragma time steps 24
 
 uniform float _DistortionAmount = 0.02;
 uniform float _ChromaticAberration = 0.003;
