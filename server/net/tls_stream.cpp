@@ -32,8 +32,8 @@ struct SocketBio {
             // What is asked for at once is read straight to OpenSSL; less fills the stash too.
             const bool direct = wanted >= TlsStream::Stash::Bytes;
             const auto asked = direct ? wanted : stash.bytes.size();
-            const auto got =
-                Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(), asked, core.arrivedBy);
+            const auto got = Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(), asked,
+                                               core.arrivedBy);
             core.drained = got < static_cast<ssize_t>(asked);
             if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
             if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);

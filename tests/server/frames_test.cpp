@@ -15,8 +15,9 @@ Bytes ClientFrame(std::uint8_t first, const Bytes& payload, bool isMasked = true
     if (payload.size() < 126) {
         frame.push_back(mask | static_cast<std::uint8_t>(payload.size()));
     } else {
-        frame.insert(frame.end(), {static_cast<std::uint8_t>(mask | 126), static_cast<std::uint8_t>(payload.size() >> 8),
-                                   static_cast<std::uint8_t>(payload.size())});
+        frame.insert(frame.end(),
+                     {static_cast<std::uint8_t>(mask | 126), static_cast<std::uint8_t>(payload.size() >> 8),
+                      static_cast<std::uint8_t>(payload.size())});
     }
     const Bytes key{0x37, 0xFA, 0x21, 0x3D};
     if (isMasked) frame.insert(frame.end(), key.begin(), key.end());
@@ -66,8 +67,8 @@ TEST(Frames, MessagesComeWholeHoweverTheBytesArriveAndFragmentsAreJoinedAroundCo
         ClientFrame(0x88, {0x03, 0xE8}),
     });
     const std::vector<std::pair<Found::Kind, Bytes>> expected{
-        {Found::Message, small}, {Found::Message, large}, {Found::Ping, {9}},         {Found::Message, {4, 5, 6, 7}},
-        {Found::Pong, {}},       {Found::Close, {0x03, 0xE8}},
+        {Found::Message, small},        {Found::Message, large}, {Found::Ping, {9}},
+        {Found::Message, {4, 5, 6, 7}}, {Found::Pong, {}},       {Found::Close, {0x03, 0xE8}},
     };
     for (const std::size_t step : {input.size(), std::size_t{1}, std::size_t{7}, std::size_t{200}}) {
         Reader reader(1000);
@@ -125,8 +126,8 @@ TEST(Frames, AServersFramesAreUnmaskedWithTheShortestSize) {
 
 TEST(Frames, TheUpgradeIsAnsweredWithTheKeysDigestAndOnlyAKeyIsAnswered) {
     EXPECT_EQ(AcceptKeyOf("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
-    for (const auto* key : {"", "dGhlIHNhbXBsZSBub25jZQ=", "dGhlIHNhbXBsZSBub25jZQ==x", "dGhlIHNhbXBsZSBub25jZ!==",
-                            "dGhlIHNhbXBsZSBub25jZQ\r\n"}) {
+    for (const auto* key : {"", "dGhlIHNhbXBsZSBub25jZQ=", "dGhlIHNhbXBsZSBub25jZQ==x",
+                            "dGhlIHNhbXBsZSBub25jZ!==", "dGhlIHNhbXBsZSBub25jZQ\r\n"}) {
         EXPECT_EQ(AcceptKeyOf(key), "") << key;
     }
 }

@@ -8,7 +8,6 @@
 #include <span>
 
 #include <boost/asio/compose.hpp>
-#include <boost/asio/coroutine.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <openssl/err.h>
@@ -26,11 +25,11 @@ struct Transfer {
     std::size_t done = 0;
 };
 
-/// The server's end of a TLS connection, as the HTTP and WebSocket layers above expect of a stream: a handshake,
-/// reads, writes, a shutdown and a deadline. OpenSSL reads and writes the socket itself without blocking, and the loop
-/// waits on the socket whenever it would block, so the only record buffers are OpenSSL's own, which it is told to free
-/// whenever no record is half read or half written: a connection at rest, as most are between a player's datagrams,
-/// holds only its TLS state.
+/// The server's end of a TLS connection, as the HTTP layer above expects of a stream: a handshake, reads, writes and
+/// a deadline; and reads and writes that never wait, for a player's socket. OpenSSL reads and writes the socket itself
+/// without blocking, and the loop waits on the socket whenever it would block, so the only record buffers are
+/// OpenSSL's own, which it is told to free whenever no record is half read or half written: a connection at rest, as
+/// most are between a player's datagrams, holds only its TLS state.
 ///
 /// It is its own lowest layer, with a deadline as Beast's TCP stream has: an operation under way when the deadline
 /// passes, or begun after it, fails with `beast::error::timeout`, and the socket is closed. A read and a write may be
@@ -80,15 +79,6 @@ public:
         return Start(token, [](SSL* tls, std::size_t&) { return SSL_do_handshake(tls); });
     }
 
-    /// Sends its close_notify and waits for the peer's.
-    template <class Token>
-    auto async_shutdown(Token&& token) {
-        return Start(token, [](SSL* tls, std::size_t&) {
-            const int sent = SSL_shutdown(tls);
-            return sent == 0 ? SSL_shutdown(tls) : sent;
-        });
-    }
-
     template <class MutableBuffers, class Token>
     auto async_read_some(const MutableBuffers& buffers, Token&& token) {
         const auto into = FirstOf<asio::mutable_buffer>(buffers);
@@ -104,12 +94,6 @@ public:
             const auto piece = Gathered(buffers);
             return piece.size() == 0 ? 1 : SSL_write_ex(tls, piece.data(), piece.size(), &done);
         });
-    }
-
-    /// What Beast's WebSocket does to end a connection: the TLS shutdown, then the TCP one.
-    template <class Handler>
-    friend void async_teardown(beast::role_type role, TlsStream& stream, Handler&& handler) {
-        asio::async_compose<Handler, void(beast::error_code)>(Teardown{{}, stream, role, {}}, handler, stream.socket());
     }
 
     friend void beast_close_socket(TlsStream& stream) { stream.close(); }
@@ -193,26 +177,10 @@ private:
         bool _finished = false;
     };
 
-    struct Teardown : asio::coroutine {
-        TlsStream& stream;
-        beast::role_type role;
-        beast::error_code shutdownError;
-
-        template <class Self>
-        void operator()(Self& self, beast::error_code error = {}, std::size_t = 0) {
-            BOOST_ASIO_CORO_REENTER(*this) {
-                BOOST_ASIO_CORO_YIELD stream.async_shutdown(std::move(self));
-                shutdownError = error;
-                BOOST_ASIO_CORO_YIELD beast::websocket::async_teardown(role, stream.socket(), std::move(self));
-                self.complete(shutdownError ? shutdownError : error);
-            }
-        }
-    };
-
     template <class Token, class Step>
     auto Start(Token& token, Step step) {
-        return asio::async_compose<Token, void(beast::error_code, std::size_t)>(Operation<Step>(*_core, std::move(step)),
-                                                                                token, _core->socket);
+        return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
+            Operation<Step>(*_core, std::move(step)), token, _core->socket);
     }
 
     /// Reads what OpenSSL made of a call that returned `result`; call it at once, while `errno` is the call's.
