@@ -11,11 +11,10 @@
 
 namespace orvale::server {
 
-Time Arrivals::ArrivedBy(int descriptor, Time now, std::size_t held) {
+Time Arrivals::ArrivedBy(int descriptor, Time now, std::size_t held, bool isDrained) {
     int waiting = 0;
-    const bool counted = ioctl(descriptor, FIONREAD, &waiting) == 0;
+    const bool counted = isDrained || ioctl(descriptor, FIONREAD, &waiting) == 0;
     const auto unread = static_cast<std::uint64_t>(std::max(waiting, 0)) + held;
-    _wasDrained = counted && unread == 0;
     // Without a backlog, as almost always, one call tells enough.
     if (!counted || unread == 0) {
         _readings.clear();

@@ -16,10 +16,9 @@ namespace orvale::server {
 class Arrivals {
 public:
     /// Asks the connection how much it has received and how much of that is unread. Gives `now` if it cannot. `held`
-    /// bytes have been taken from the connection, but not yet read.
-    Time ArrivedBy(int descriptor, Time now, std::size_t held = 0);
-    /// The connection had nothing unread at the last of those calls.
-    bool WasDrained() const { return _wasDrained; }
+    /// bytes have been taken from the connection, but not yet read. With `isDrained`, the system is known to hold
+    /// nothing unread, as when the last receive took less than it asked for, and is not asked.
+    Time ArrivedBy(int descriptor, Time now, std::size_t held = 0, bool isDrained = false);
 
     /// The same, from those counts: the time of the first recent reading at which the connection had received as much
     /// as has now been read.
@@ -43,7 +42,6 @@ private:
 
     /// Oldest first.
     std::deque<Reading> _readings;
-    bool _wasDrained = false;
 };
 
 }  // namespace orvale::server

@@ -25,10 +25,16 @@ struct SocketBio {
         auto& stash = core.stash;
         const auto wanted = static_cast<std::size_t>(size);
         if (stash.Held() == 0) {
+            if (core.drained) {
+                BIO_set_retry_read(bio);
+                return -1;
+            }
             // What is asked for at once is read straight to OpenSSL; less fills the stash too.
             const bool direct = wanted >= TlsStream::Stash::Bytes;
-            const auto got = Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(),
-                                               direct ? wanted : stash.bytes.size(), core.arrivedBy);
+            const auto asked = direct ? wanted : stash.bytes.size();
+            const auto got = Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(), asked,
+                                               core.arrivedBy);
+            core.drained = got < static_cast<ssize_t>(asked);
             if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
             if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
             if (got <= 0 || direct) return static_cast<int>(got);
@@ -100,6 +106,28 @@ TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_sha
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
 }
 
+Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {
+    if (!_core->socket.is_open()) return {.error = asio::error::bad_descriptor};
+    ERR_clear_error();
+    std::size_t done = 0;
+    const int result = SSL_read_ex(_core->tls.get(), into.data(), into.size(), &done);
+    return Judge(*_core, result, done);
+}
+
+Transfer TlsStream::WriteSome(std::span<const std::uint8_t> from) {
+    if (!_core->socket.is_open()) return {.error = asio::error::bad_descriptor};
+    ERR_clear_error();
+    std::size_t done = 0;
+    const int result = SSL_write_ex(_core->tls.get(), from.data(), from.size(), &done);
+    return Judge(*_core, result, done);
+}
+
+void TlsStream::NotifyClose() {
+    if (!_core->socket.is_open()) return;
+    ERR_clear_error();
+    SSL_shutdown(_core->tls.get());
+}
+
 void TlsStream::expires_at(TimePoint deadline) {
     _core->expiry = deadline;
     _core->deadline.expires_at(deadline);
@@ -121,7 +149,7 @@ void TlsStream::close() {
     _core->socket.close(ignored);
 }
 
-TlsStream::Outcome TlsStream::Judge(Core& core, int result, std::size_t done) {
+Transfer TlsStream::Judge(Core& core, int result, std::size_t done) {
     const int cause = errno;
     switch (SSL_get_error(core.tls.get(), result)) {
         case SSL_ERROR_NONE: return {.done = done};

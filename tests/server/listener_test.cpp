@@ -37,16 +37,22 @@ public:
         id = Ask(SignIn{.credential = {.token = RandomHex(32)}, .createAccount = true}).user;
     }
 
-    /// One binary frame, masked with zeros.
-    void Write(const Bytes& payload) const {
-        std::string frame("\x82");
+    /// One frame, masked with zeros.
+    static std::string Frame(std::uint8_t first, std::string_view payload) {
+        std::string frame(1, static_cast<char>(first));
         if (payload.size() < 126) {
             frame += static_cast<char>(0x80 | payload.size());
         } else {
             frame += {'\xFE', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
         }
-        socket.Write(frame + std::string(4, '\0') + std::string(payload.begin(), payload.end()));
+        return frame + std::string(4, '\0') + std::string(payload);
     }
+    static std::string Frame(std::uint8_t first, const Bytes& payload) {
+        return Frame(first, std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
+    }
+
+    /// One binary frame.
+    void Write(const Bytes& payload) const { socket.Write(Frame(0x82, payload)); }
 
     Reply Ask(const Call& call) const {
         Write(EncodeClientMessage(Request{1, call}));
@@ -57,10 +63,17 @@ public:
     }
 
     ServerMessage Next() const {
-        auto size = static_cast<std::size_t>(socket.Read(2).at(1));
-        if (size == 126) size = ReadLongSize();
-        const auto payload = socket.Read(size);
+        const auto [first, payload] = NextFrame();
+        EXPECT_EQ(first, 0x82);
         return DecodeServerMessage(Bytes(payload.begin(), payload.end())).value();
+    }
+
+    /// Its first byte, and its payload.
+    std::pair<std::uint8_t, std::string> NextFrame() const {
+        const auto header = socket.Read(2);
+        auto size = static_cast<std::size_t>(header.at(1));
+        if (size == 126) size = ReadLongSize();
+        return {static_cast<std::uint8_t>(header.at(0)), socket.Read(size)};
     }
 
     RawSocket socket;
@@ -281,6 +294,33 @@ TEST_F(ListenerTest, AnOversizedOrMalformedMessageEndsThatSocketAlone) {
         EXPECT_NO_THROW(rogue.socket.ReadToEnd());
     }
     EXPECT_EQ(bystander.Ask(FindLobbies{}).result, Result::Success);
+}
+
+TEST_F(ListenerTest, ASocketReadsManyFramesAtOnceAnswersPingsJoinsFragmentsAndClosesWhenAsked) {
+    const Server server(options);
+    const RawPlayer player(server);
+    const auto ask = [](std::uint32_t id) { return EncodeClientMessage(Request{id, FindLobbies{}}); };
+    const auto split = ask(3);
+    const auto half = split.size() / 2;
+    player.socket.Write(RawPlayer::Frame(0x82, ask(2)) + RawPlayer::Frame(0x89, "hi") +
+                        RawPlayer::Frame(0x02, Bytes(split.begin(), split.begin() + half)) +
+                        RawPlayer::Frame(0x89, "") + RawPlayer::Frame(0x80, Bytes(split.begin() + half, split.end())));
+    using Frame = std::pair<std::uint8_t, std::string>;
+    const auto replyId = [&] {
+        const auto [first, payload] = player.NextFrame();
+        const auto message = DecodeServerMessage(Bytes(payload.begin(), payload.end()));
+        const auto* reply = message ? std::get_if<Reply>(&*message) : nullptr;
+        return first == 0x82 && reply ? reply->id : 0;
+    };
+    EXPECT_EQ(replyId(), 2U);
+    EXPECT_EQ(player.NextFrame(), Frame(0x8A, "hi"));
+    EXPECT_EQ(player.NextFrame(), Frame(0x8A, ""));
+    EXPECT_EQ(replyId(), 3U);
+
+    player.socket.Write(RawPlayer::Frame(0x88, "\x03\xE8"));
+    EXPECT_EQ(player.NextFrame(), Frame(0x88, "\x03\xE8"));
+    EXPECT_EQ(player.socket.ReadToEnd(), "");
+    ExpectServing(server);
 }
 
 TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {

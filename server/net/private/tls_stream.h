@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <boost/asio/compose.hpp>
-#include <boost/asio/coroutine.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <openssl/err.h>
@@ -17,11 +17,19 @@
 
 namespace orvale::server {
 
-/// The server's end of a TLS connection, as the HTTP and WebSocket layers above expect of a stream: a handshake,
-/// reads, writes, a shutdown and a deadline. OpenSSL reads and writes the socket itself without blocking, and the loop
-/// waits on the socket whenever it would block, so the only record buffers are OpenSSL's own, which it is told to free
-/// whenever no record is half read or half written: a connection at rest, as most are between a player's datagrams,
-/// holds only its TLS state.
+/// What a read or a write that never waits came to.
+struct Transfer {
+    /// How to wait on the socket before trying again, if it would have blocked.
+    std::optional<tcp::socket::wait_type> awaiting;
+    beast::error_code error;
+    std::size_t done = 0;
+};
+
+/// The server's end of a TLS connection, as the HTTP layer above expects of a stream: a handshake, reads, writes and
+/// a deadline; and reads and writes that never wait, for a player's socket. OpenSSL reads and writes the socket itself
+/// without blocking, and the loop waits on the socket whenever it would block, so the only record buffers are
+/// OpenSSL's own, which it is told to free whenever no record is half read or half written: a connection at rest, as
+/// most are between a player's datagrams, holds only its TLS state.
 ///
 /// It is its own lowest layer, with a deadline as Beast's TCP stream has: an operation under way when the deadline
 /// passes, or begun after it, fails with `beast::error::timeout`, and the socket is closed. A read and a write may be
@@ -43,9 +51,22 @@ public:
     /// Bytes taken from the socket that OpenSSL has yet to read.
     std::size_t Held() const { return _core->stash.Held(); }
 
-    /// The socket has nothing unread: the next read waits for it to have something before it asks OpenSSL, unless
-    /// OpenSSL or the stream holds something already, and so spares a receive that would only find nothing.
-    void ExpectNothingYet() { _core->expectNothing = true; }
+    /// The system had nothing more for the socket when it last received: it received less than it asked for. Until
+    /// the socket has been waited on again, OpenSSL is not let receive, since that would only find nothing.
+    bool IsDrained() const { return _core->drained; }
+    /// Nothing is left to read without waiting for the socket: it is drained, and neither the stream nor OpenSSL
+    /// holds anything.
+    bool IsEmpty() const { return _core->drained && Held() == 0 && SSL_pending(_core->tls.get()) == 0; }
+    /// The socket has been waited on, and may have something to read.
+    void MayRead() { _core->drained = false; }
+
+    /// Reads what has come, as much as one record holds at most, without waiting.
+    Transfer ReadSome(std::span<std::uint8_t> into);
+    /// Writes as much as the socket takes of `from`, without waiting. If it would block, the next call must be given
+    /// the same bytes again, from wherever they then are.
+    Transfer WriteSome(std::span<const std::uint8_t> from);
+    /// Sends its close_notify if the socket takes it at once, and waits for nothing.
+    void NotifyClose();
 
     void expires_at(TimePoint deadline);
     void expires_after(asio::steady_timer::duration span) { expires_at(asio::steady_timer::clock_type::now() + span); }
@@ -58,26 +79,12 @@ public:
         return Start(token, [](SSL* tls, std::size_t&) { return SSL_do_handshake(tls); });
     }
 
-    /// Sends its close_notify and waits for the peer's.
-    template <class Token>
-    auto async_shutdown(Token&& token) {
-        return Start(token, [](SSL* tls, std::size_t&) {
-            const int sent = SSL_shutdown(tls);
-            return sent == 0 ? SSL_shutdown(tls) : sent;
-        });
-    }
-
     template <class MutableBuffers, class Token>
     auto async_read_some(const MutableBuffers& buffers, Token&& token) {
         const auto into = FirstOf<asio::mutable_buffer>(buffers);
-        const bool waitFirst =
-            std::exchange(_core->expectNothing, false) && Held() == 0 && SSL_has_pending(_core->tls.get()) == 0;
-        return Start(
-            token,
-            [into](SSL* tls, std::size_t& done) {
-                return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
-            },
-            waitFirst && into.size() > 0);
+        return Start(token, [into](SSL* tls, std::size_t& done) {
+            return into.size() == 0 ? 1 : SSL_read_ex(tls, into.data(), into.size(), &done);
+        });
     }
 
     /// Small pieces, such as a WebSocket frame's header and its payload, go out together in one record.
@@ -87,12 +94,6 @@ public:
             const auto piece = Gathered(buffers);
             return piece.size() == 0 ? 1 : SSL_write_ex(tls, piece.data(), piece.size(), &done);
         });
-    }
-
-    /// What Beast's WebSocket does to end a connection: the TLS shutdown, then the TCP one.
-    template <class Handler>
-    friend void async_teardown(beast::role_type role, TlsStream& stream, Handler&& handler) {
-        asio::async_compose<Handler, void(beast::error_code)>(Teardown{{}, stream, role, {}}, handler, stream.socket());
     }
 
     friend void beast_close_socket(TlsStream& stream) { stream.close(); }
@@ -120,27 +121,18 @@ private:
         std::size_t underway = 0;
         bool timedOut = false;
         std::optional<TimePoint> arrivedBy;
-        bool expectNothing = false;
+        bool drained = false;
         Stash stash;
     };
 
     /// OpenSSL's way to the socket.
     friend struct SocketBio;
 
-    /// What one attempt at an OpenSSL call came to.
-    struct Outcome {
-        /// How to wait on the socket before trying again, if it would have blocked.
-        std::optional<tcp::socket::wait_type> awaiting;
-        beast::error_code error;
-        std::size_t done = 0;
-    };
-
     /// Calls `step` until it no longer would block, then completes with its error and the bytes it moved.
     template <class Step>
     class Operation {
     public:
-        /// With `waitFirst`, waits for the socket to be readable before the first call.
-        Operation(Core& core, Step step, bool waitFirst) : _core(core), _step(std::move(step)), _waitFirst(waitFirst) {}
+        Operation(Core& core, Step step) : _core(core), _step(std::move(step)) {}
 
         template <class Self>
         void operator()(Self& self, beast::error_code waited = {}) {
@@ -150,14 +142,14 @@ private:
                 _begun = true;
                 ++_core.underway;
             }
+            // Whatever it waited for, the socket may have something again.
+            if (!first) _core.drained = false;
             if (waited) {
                 _outcome = {.error = Failure(_core, waited)};
             } else if (first && _core.expiry <= asio::steady_timer::clock_type::now()) {
                 _outcome = {.error = Failure(_core, beast::error::timeout)};
             } else if (!_core.socket.is_open()) {
                 _outcome = {.error = asio::error::bad_descriptor};
-            } else if (std::exchange(_waitFirst, false)) {
-                return _core.socket.async_wait(tcp::socket::wait_read, std::move(self));
             } else {
                 ERR_clear_error();
                 std::size_t done = 0;
@@ -180,36 +172,19 @@ private:
 
         Core& _core;
         Step _step;
-        Outcome _outcome;
-        bool _waitFirst;
+        Transfer _outcome;
         bool _begun = false;
         bool _finished = false;
     };
 
-    struct Teardown : asio::coroutine {
-        TlsStream& stream;
-        beast::role_type role;
-        beast::error_code shutdownError;
-
-        template <class Self>
-        void operator()(Self& self, beast::error_code error = {}, std::size_t = 0) {
-            BOOST_ASIO_CORO_REENTER(*this) {
-                BOOST_ASIO_CORO_YIELD stream.async_shutdown(std::move(self));
-                shutdownError = error;
-                BOOST_ASIO_CORO_YIELD beast::websocket::async_teardown(role, stream.socket(), std::move(self));
-                self.complete(shutdownError ? shutdownError : error);
-            }
-        }
-    };
-
     template <class Token, class Step>
-    auto Start(Token& token, Step step, bool waitFirst = false) {
+    auto Start(Token& token, Step step) {
         return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
-            Operation<Step>(*_core, std::move(step), waitFirst), token, _core->socket);
+            Operation<Step>(*_core, std::move(step)), token, _core->socket);
     }
 
     /// Reads what OpenSSL made of a call that returned `result`; call it at once, while `errno` is the call's.
-    static Outcome Judge(Core& core, int result, std::size_t done);
+    static Transfer Judge(Core& core, int result, std::size_t done);
     static beast::error_code Failure(Core& core, beast::error_code error);
 
     /// The only buffer that holds anything, or as much as fits in one record of them all copied together.
