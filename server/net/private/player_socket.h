@@ -26,9 +26,9 @@ namespace orvale::server {
 /// between them are relayed on one thread. All but `Send` and `Close` runs at home.
 ///
 /// Once the upgrade is answered, the socket reads and writes its frames itself, never waiting: each time the system
-/// has something for it, it takes all that has come (up to a turn's worth, so that one client cannot hold up the
-/// others) and hands every message in it to the hub, and each write takes everything queued. So a datagram costs one
-/// receive and one send, and a backlog is read at once, in the order it came, rather than a message a turn.
+/// has something for it, it reads until it has a message for the hub, and each write takes everything queued. So a
+/// datagram costs one receive and one send, with no receive that finds nothing and no operation of asio's but the
+/// wait for the socket.
 template <class Stream>
 class PlayerSocket final : public Outlet, public std::enable_shared_from_this<PlayerSocket<Stream>> {
 public:
