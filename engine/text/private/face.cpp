@@ -34,15 +34,19 @@ Face::Bitmap CopyOut(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-Face::Face(FT_Library library, const std::string& path, int indexInFile) {
+Face::Face(FT_Library library, const std::string& path, int indexInFile)
+    : _file(hb_blob_create_from_file_or_fail(path.c_str())) {
+    // One mapping of the file serves both, so that what both read, such as the table of characters, is resident once.
+    unsigned length = 0;
+    const char* bytes = _file ? hb_blob_get_data(_file.get(), &length) : nullptr;
     FT_Face outlines = nullptr;
-    if (FT_New_Face(library, path.c_str(), indexInFile, &outlines)) {
+    if (!bytes || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
+                                     indexInFile, &outlines)) {
         throw std::runtime_error(path + ": this is not a font that can be read");
     }
     _outlines.reset(outlines);
 
-    const OwnedBy<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
-    const OwnedBy<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), indexInFile));
+    const OwnedBy<hb_face_t, hb_face_destroy> face(hb_face_create(_file.get(), indexInFile));
     _shaper.reset(hb_font_create(face.get()));
 }
 

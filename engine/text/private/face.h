@@ -22,7 +22,7 @@ struct Destroyer {
 template <class T, auto Destroy>
 using OwnedBy = std::unique_ptr<T, Destroyer<Destroy>>;
 
-/// One font of a font file, ready to shape text and to draw glyphs. The file is mapped, not read.
+/// One font of a font file, ready to shape text and to draw glyphs. The file is mapped, not read, once for both.
 class Face {
 public:
     /// Lengths are in ems.
@@ -53,6 +53,8 @@ public:
     Bitmap Rasterise(uint32_t glyph, float size, float shift, float thickening);
 
 private:
+    /// Outlives the outlines, which read it.
+    OwnedBy<hb_blob_t, hb_blob_destroy> _file;
     OwnedBy<hb_font_t, hb_font_destroy> _shaper;
     OwnedBy<FT_FaceRec, FT_Done_Face> _outlines;
 };
