@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/catalogue.h"
+#include "engine/system/allocator.h"
 #include "engine/system/file_system.h"
 #include "engine/tasks/background.h"
 #include "engine/tasks/wait.h"
@@ -56,6 +57,8 @@ std::vector<Asset<Texture>> DecodeSideBySide(Catalogue& catalogue, const std::st
         }
         decode();
     }
+    // What the decoders worked in is free now, and would stay resident beside the renderer's copies of the pictures.
+    Allocator::ReturnFreePages();
     std::erase(pictures, nullptr);
     return pictures;
 }

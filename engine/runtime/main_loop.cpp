@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/runtime/frame_pacer.h"
+#include "engine/system/allocator.h"
 #include "engine/system/application.h"
 #include "engine/system/quit_signals.h"
 
@@ -10,6 +11,7 @@ namespace orvale {
 void RunMainLoop(Runtime& runtime, Window& window, const Task<>& start) {
     Renderer renderer;
     FramePacer pacer;
+    Allocator::FreePageReturner freePages;
     while (!Application::Instance().IsQuitRequested() && !QuitSignals::WereCaught()) {
         window.HandleEvents();
         runtime.Step();

@@ -1,7 +1,15 @@
 #include "engine/system/allocator.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace orvale::Allocator {
@@ -18,5 +26,30 @@ void ReturnLargeBlocks() {
     mallopt(M_ARENA_MAX, Arenas);
 #endif
 }
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void ReturnPages(std::span<uint8_t> bytes) {
+#if defined(__linux__)
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) & ~(page - 1);
+    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#endif
+}
+
+FreePageReturner::FreePageReturner()
+    : _thread([](std::stop_token stop) {
+          std::mutex mutex;
+          std::condition_variable_any wake;
+          std::unique_lock lock(mutex);
+          while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [&stop] { return stop.stop_requested(); })) {
+              ReturnFreePages();
+          }
+      }) {}
 
 }  // namespace orvale::Allocator
