@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/assets/catalogue.h"
+#include "engine/system/allocator.h"
 
 namespace orvale {
 
@@ -84,6 +85,13 @@ void Texture::Clear() {
 Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {
     const Vector2 min(corner.x, _size.y - corner.y - size.y);
     return Rect::Between(min / Vector2(_size), (min + Vector2(size)) / Vector2(_size));
+}
+
+void Texture::NoteSentFrom(size_t byte) {
+    const std::lock_guard lock(_releasing);
+    if (!_isFixed || byte >= _contents.pixels.size()) return;
+    _isGoing = true;
+    Allocator::ReturnPages(std::span(_contents.pixels).subspan(byte));
 }
 
 void Texture::NoteUploaded() {

@@ -82,8 +82,13 @@ public:
     void ReadFixed(Read&& read) const {
         static const Contents none;
         const std::lock_guard lock(_releasing);
-        read(_isFixed ? _contents : none);
+        read(_isFixed && !_isGoing ? _contents : none);
     }
+
+    /// Called by the renderer as it copies the pixels over a band at a time, from the last row up, once it has those
+    /// from `byte` to the end: of a texture that never changes, they go back to the system at once, so that a large
+    /// picture is not held twice while it goes over. `ReadFixed` sees none from then on.
+    void NoteSentFrom(size_t byte);
 
     /// Called by the renderer once it has its copy, of the revision stored.
     void NoteUploaded();
@@ -98,6 +103,8 @@ private:
     Vector2Int _size;
     PixelFormat _format;
     bool _isFixed = false;
+    /// Its pixels are being given back as the renderer takes them.
+    bool _isGoing = false;
     Contents _contents;
     mutable std::mutex _releasing;
 };

@@ -92,9 +92,9 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
     if (contents.rows == RowOrder::FromBottom) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
     } else if (isPartial) {
-        UploadTurningOver(pixels, rowBytes, size, format, changed.top, changed.bottom);
+        UploadTurningOver(pixels, rowBytes, size, format, changed.top, changed.bottom, nullptr);
     } else {
-        UploadTurningOver(pixels, rowBytes, size, format, 0, size.y);
+        UploadTurningOver(pixels, rowBytes, size, format, 0, size.y, isBlank ? nullptr : &texture);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, isAlpha ? GL_ONE : GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_ONE : GL_GREEN);
@@ -110,7 +110,7 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
 }
 
 void TextureCache::UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size,
-                                     GLenum format, int top, int bottom) {
+                                     GLenum format, int top, int bottom, Texture* texture) {
     // The context counts rows from the bottom. They go over a band at a time, so that turning them over takes a
     // little memory, not a second copy of the largest picture for good.
     const size_t rowCount = static_cast<size_t>(size.y);
@@ -125,6 +125,7 @@ void TextureCache::UploadTurningOver(const std::vector<uint8_t>& pixels, size_t 
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(first), size.x, static_cast<GLsizei>(rows), format,
                         GL_UNSIGNED_BYTE, _band.data());
+        if (texture) texture->NoteSentFrom((rowCount - first - rows) * rowBytes);
     }
 }
 

@@ -43,9 +43,10 @@ private:
     /// Of the texture bound, which is the copy's.
     static void MakeMipmaps(const Copy& copy);
     void Upload(Texture& texture, Copy& copy);
-    /// Rows from the top, those from `top` up to `bottom`, to the texture bound.
+    /// Rows from the top, those from `top` up to `bottom`, to the texture bound; `texture` is told of each band sent,
+    /// if the pixels are its own and go over whole.
     void UploadTurningOver(const std::vector<uint8_t>& pixels, size_t rowBytes, Vector2Int size, GLenum format, int top,
-                           int bottom);
+                           int bottom, Texture* texture);
 
     RenderStats& _stats;
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;

@@ -510,6 +510,17 @@ TEST_F(RendererTest, AWrittenTextureSendsOnlyWhatChangedYetEveryRendererSeesEver
     EXPECT_TRUE(shows(late, Blue, Blue, Red));
 }
 
+TEST_F(RendererTest, APictureThatNeverChangesArrivesWholeThoughItsMemoryGoesBackBandByBandAsItIsSent) {
+    // Rows 270, 180, 110 and 20 from the bottom, in the three bands: a band given back before it was sent shows black.
+    const auto texture = MakeAsset<Texture>(Stripes(Red, Green, Blue));
+    AddSketch({.texture = texture});
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.9f), Red));
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.6f), Green));
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.37f), Green));
+    EXPECT_TRUE(IsNear(Seen(0.5f, 0.07f), Blue));
+    texture->ReadFixed([](const Texture::Contents& stored) { EXPECT_TRUE(stored.pixels.empty()); });
+}
+
 TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
     Picture stripes = Picture::Filled({1536, 1}, Color::Black);
     for (size_t column = 0; column < 1536; column += 8) stripes.pixels[column * Picture::Channels] = 255;
