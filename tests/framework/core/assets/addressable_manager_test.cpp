@@ -60,6 +60,25 @@ TEST_F(AddressableManagerTest, TheCachesKeepAssetsUntilTheyAreReleased) {
     EXPECT_TRUE(kept.expired());
 }
 
+TEST_F(AddressableManagerTest, ALoadThatEndsAfterItsCacheWasEmptiedIsNotKeptThere) {
+    for (const bool isStatic : {false, true}) {
+        assets.DisposeAll(true);
+        std::weak_ptr<TextAsset> loaded, labelled;
+        {
+            const Task<Asset<TextAsset>> load = assets.LoadAssetAsync<TextAsset>("Notes/a.txt", isStatic);
+            const auto byLabel = assets.LoadAssetsByLabelAsync<TextAsset>("notes", isStatic);
+            assets.DisposeAll(isStatic);
+            loaded = Await(load).Shared();
+            ASSERT_EQ(Await(byLabel).size(), 2u);
+            labelled = Await(byLabel).back().Shared();
+        }
+        EXPECT_TRUE(loaded.expired());
+        EXPECT_TRUE(labelled.expired());
+        // Asked for again, it is kept.
+        EXPECT_FALSE(Load("Notes/a.txt", isStatic).expired());
+    }
+}
+
 TEST_F(AddressableManagerTest, AFailedLoadIsLoggedAndNotCached) {
     const auto list = Await(assets.LoadAssetsAsync<TextAsset>({"Notes/a.txt", "late.txt", "Notes/b.txt"}));
     ASSERT_EQ(list.size(), 3u);
