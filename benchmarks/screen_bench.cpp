@@ -116,10 +116,19 @@ struct FrameParts {
     }
 };
 
+/// How a frame's overlay is drawn.
+enum class OverlayIs {
+    Drawn,
+    /// Kept from frame to frame: drawn again at the same moment, it costs only its copy, so its share is taken from
+    /// the first draw, uploads and all.
+    Kept,
+};
+
 /// Plays a frame, then draws it whole, in parts and the plain pass. "plain passes" is what the whole frame costs in
 /// them; `overlay` names the counter of what its overlay adds, "post" is what its post effects add, and "rest" the
 /// remainder, with the uploads of the frame. "screens blended" counts the pixels blended in multiples of the window.
-void DrawInTurns(benchmark::State& state, GameRun& run, Renderer& renderer, const std::string& overlay) {
+void DrawInTurns(benchmark::State& state, GameRun& run, Renderer& renderer, const std::string& overlay,
+                 OverlayIs kind = OverlayIs::Drawn) {
     PlainPass plainPass;
     FrameParts parts;
     parts.Draw(renderer, plainPass);
@@ -132,7 +141,8 @@ void DrawInTurns(benchmark::State& state, GameRun& run, Renderer& renderer, cons
         state.SetIterationTime(parts.whole - std::exchange(lastWhole, parts.whole));
     }
     const double window = WindowSize.x * WindowSize.y;
-    const double overlayCost = parts.again - parts.withoutOverlay, postCost = parts.withoutOverlay - parts.bare;
+    const double withOverlay = kind == OverlayIs::Kept ? parts.whole : parts.again;
+    const double overlayCost = withOverlay - parts.withoutOverlay, postCost = parts.withoutOverlay - parts.bare;
     state.counters["plain passes"] = parts.whole / parts.plain;
     state.counters[overlay] = overlayCost / parts.plain;
     state.counters["post"] = postCost / parts.plain;
@@ -149,7 +159,7 @@ void HomeScreen(benchmark::State& state) {
     GameRun run("HomeScene");
     Renderer renderer;
     run.StepFor(10);
-    DrawInTurns(state, run, renderer, "UI");
+    DrawInTurns(state, run, renderer, "UI", OverlayIs::Kept);
 }
 BENCHMARK(HomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -46,8 +46,8 @@ public:
     };
 
     /// As `Draw`, but only within `areas`, in the target's pixels, and only the batches that come near one: batch i
-    /// touches no pixel outside the parts of `reaches[i]`. What is drawn there comes out as `Draw` would make it, and the textures
-    /// of what is not drawn are still told that they were used.
+    /// touches no pixel outside the parts of `reaches[i]`. What is drawn there comes out as `Draw` would make it, and
+    /// the textures of what is not drawn are still told that they were used.
     void DrawWithin(const DrawList& list, const DrawTarget& target, std::span<const Rect> areas,
                     std::span<const Reach> reaches);
 

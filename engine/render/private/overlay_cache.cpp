@@ -67,9 +67,8 @@ GraphicsDevice::Reach ReachOf(const DrawList& list, const DrawList::Batch& batch
         }
         min = glm::max(min, clip.Min());
         max = glm::min(max, clip.Max());
-        const Rect part =
-            Rect::Between(glm::floor(corner + min * size) - 1.f, glm::ceil(corner + max * size) + 1.f)
-                .Intersection(target.area);
+        const Rect part = Rect::Between(glm::floor(corner + min * size) - 1.f, glm::ceil(corner + max * size) + 1.f)
+                              .Intersection(target.area);
         if (part.IsEmpty()) continue;
         reach.all = reach.parts.empty() ? part : Around(reach.all, part);
         if (!reach.parts.empty() && !reach.parts.back().Intersection(part).IsEmpty()) {

@@ -17,12 +17,11 @@ namespace orvale {
 /// picture and the draws of what moves on it.
 ///
 /// A batch has changed when its vertices, its clip, its texture or its material's values are not those of the frame
-/// before, or when its shader reads the time (a shader that reads it in steps, only when the step is another) or one of
-/// its textures is drawn into, as a camera's or a film's is (a film shows its next frame only as its texture is
-/// drawn). Around each such batch, where it was and where it is,
-/// every batch of the list that reaches there is drawn again, in order, over the same backdrop; so each pixel comes
-/// out as drawing the whole list would make it. While much of the screen changes, as under a fade, the list is drawn
-/// straight on the target instead.
+/// before, or when its shader reads the time (one that reads it in steps, only when the step is another) or one of its
+/// textures is drawn into, as a camera's or a film's is (a film shows its next frame only as its texture is drawn).
+/// Around each such batch, where it was and where it is, every batch of the list that has a triangle there is drawn
+/// again, in order, over the same backdrop; so each pixel comes out as drawing the whole list would make it. While
+/// much of the screen changes, as under a fade, the list is drawn straight on the target instead.
 class OverlayCache {
 public:
     explicit OverlayCache(GraphicsDevice& device) : _device(device) {}

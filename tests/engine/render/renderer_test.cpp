@@ -217,8 +217,9 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
     WriteContent("Assets/Shaders/Test/Ticking.glsl",
                  "vec4 Shade() { return vec4(fract(_Time * 7.0), vColor.gb, 0.6); }\n");
-    WriteContent("Assets/Shaders/Test/Stepping.glsl",
-                 "#pragma time steps 2\nvec4 Shade() { return vec4(fract(floor(_Time * 2.0) * 0.37), vColor.gb, 0.6); }\n");
+    WriteContent(
+        "Assets/Shaders/Test/Stepping.glsl",
+        "#pragma time steps 2\nvec4 Shade() { return vec4(fract(floor(_Time * 2.0) * 0.37), vColor.gb, 0.6); }\n");
     WriteContent("Assets/Shaders/Test/Tinted.glsl",
                  "uniform vec4 _Tint = vec4(1.0);\nvec4 Shade() { return texture(_MainTex, vUv) * _Tint; }\n");
     // Pictures that keep their pixels, so that a second renderer can draw them too.
