@@ -16,6 +16,7 @@ class CoopHome(ServedScenario):
             game.press(button)
             game.wait(0.5)
         game.wait_for_popup("EosCreateLobbyPopup")
+        game.wait_until_still()
         game.press("PasswordField")
         game.type("4821")
         game.press("Create")
@@ -90,6 +91,7 @@ class CoopHome(ServedScenario):
             game.press(button)
             game.wait(0.5)
         game.wait_for_popup("EosJoinLobbyPopup")
+        game.wait_until_still()
         for field, text in (("CodeField", host.code), ("PasswordField", "4821")):
             game.press(field)
             game.type(text)

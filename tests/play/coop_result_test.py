@@ -63,13 +63,13 @@ class TwoPlayers(ServedScenario):
     def player(self, name, language, role, code="", fixture="coop_verdicts", save=None):
         game = self.start("--server", self.address, "--real-time", scene="ModeSelectScene", fixture=fixture,
                           save={"WrittenOath": "True", "user_name": name, "GameOption_LanguageType": language} | (save or {}))
-        # Each popup is pressed only once it has opened: a press while it grows in can be lost on a busy machine.
-        for button, popup in (("Coop", "RoleSelectPopup"), (role, "EosLoginPopup")):
+        # Each popup is pressed only once it has grown in: a press on a field that is still moving can miss it, and
+        # then what is typed goes nowhere and the form refuses to be sent.
+        form = "EosJoinLobbyPopup" if code else "EosCreateLobbyPopup"
+        for button, popup in (("Coop", "RoleSelectPopup"), (role, "EosLoginPopup"), ("DeviceId", form)):
             game.press(button)
             game.wait_for_popup(popup)
-            game.wait(0.5)
-        game.press("DeviceId")
-        game.wait(0.3)
+            game.wait_until_still()
         if code:
             game.press("CodeField")
             game.type(code)

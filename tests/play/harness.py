@@ -118,6 +118,18 @@ class Game:
     def wait_for_popup(self, key, **limits):
         self.wait_until(lambda: key in self.popups(), f"popup {key}", **limits)
 
+    def wait_until_still(self, **limits):
+        """Plays until every control within reach stands where it stood a frame before, as once a popup has grown in.
+        A press on a control that is still moving lands where it was when looked at, which may be beside it by then."""
+        def places():
+            return [(button["name"], button["x"], button["y"]) for button in self.look()["buttons"]]
+
+        def still():
+            before = places()
+            self.wait(0)
+            return before and before == places()
+        self.wait_until(still, "the controls to stand still", **limits)
+
     def wait_for_no_popup(self, **limits):
         self.wait_until(lambda: not self.popups(), "the popups to close", **limits)
 
