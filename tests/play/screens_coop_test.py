@@ -28,6 +28,8 @@ class CoopScreens(Tour, ServedScenario):
             for button in ("Coop", "Host", "DeviceId"):
                 game.press(button)
                 game.wait(0.5)
+            game.wait_for_popup("EosCreateLobbyPopup")
+            game.wait_until_still()
             game.press("PasswordField")
             game.type("4821")
             game.press("Create")
