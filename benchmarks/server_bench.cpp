@@ -65,6 +65,15 @@ public:
         return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
+    /// Stops the server as its operator would, so that it writes its last status, with what it dropped, to the
+    /// standard error.
+    void StopServer() { _server.Stop(SIGTERM); }
+
+    /// The players whose links have ended, as when the server cut them for not keeping up.
+    std::size_t LinksCut() const {
+        return std::ranges::count_if(players, [](const Player& player) { return bool(player.link->Failure()); });
+    }
+
 private:
     void SignInMore(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -107,8 +116,7 @@ void SignedInSockets(benchmark::State& state) {
     for (auto _ : state) {
         const Crowd crowd(state.range(0));
         state.counters["server_peak_MB"] = crowd.ServerPeakMegabytes();
-        state.counters["dropped"] =
-            std::ranges::count_if(crowd.players, [](auto& p) { return bool(p.link->Failure()); });
+        state.counters["dropped"] = static_cast<double>(crowd.LinksCut());
     }
 }
 BENCHMARK(SignedInSockets)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -211,7 +219,7 @@ std::vector<double> DelaysOf(std::span<const Arrival> arrivals) {
 /// Both members of every lobby send 60 datagrams a second for five seconds; each is timed from sender to receiver.
 /// The server's processor time is divided by the datagrams it relayed.
 void Relay(benchmark::State& state) {
-    const Crowd crowd(2 * state.range(0));
+    Crowd crowd(2 * state.range(0));
     SeatInPairs(crowd);
     const double perSecond = 60.0 * static_cast<double>(crowd.players.size());
 
@@ -230,6 +238,8 @@ void Relay(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(delays, 0.99);
     state.counters["server_us_per_datagram"] =
         1e6 * cpu / static_cast<double>(std::max<std::size_t>(1, arrivals.size()));
+    state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
+    crowd.StopServer();
 }
 BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(
     benchmark::kSecond);
@@ -241,7 +251,7 @@ BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations
 /// the delay of what it delivered, and how long after the overload ended its last late datagram (over 5 ms) arrived.
 /// What it drops is not delivered, so what it delivers is no measure of what it carries.
 void RelayOverload(benchmark::State& state) {
-    const Crowd crowd(2'000, {"--threads", "1"});
+    Crowd crowd(2'000, {"--threads", "1"});
     SeatInPairs(crowd);
     const auto players = static_cast<double>(crowd.players.size());
 
@@ -276,7 +286,9 @@ void RelayOverload(benchmark::State& state) {
         state.counters["delivered_p99_ms"] = Percentile(delivered, 0.99);
         state.counters["last_late_after_end_s"] = lastLate;
         state.counters["lost_after_end"] = static_cast<double>(sentAfter - deliveredAfter);
+        state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
     }
+    crowd.StopServer();
 }
 BENCHMARK(RelayOverload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
