@@ -65,6 +65,15 @@ public:
         return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
+    /// Stops the server as its operator would, so that it writes its last status, with what it dropped, to the
+    /// standard error.
+    void StopServer() { _server.Stop(SIGTERM); }
+
+    /// The players whose links have ended, as when the server cut them for not keeping up.
+    std::size_t LinksCut() const {
+        return std::ranges::count_if(players, [](const Player& player) { return bool(player.link->Failure()); });
+    }
+
 private:
     void SignInMore(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -107,8 +116,7 @@ void SignedInSockets(benchmark::State& state) {
     for (auto _ : state) {
         const Crowd crowd(state.range(0));
         state.counters["server_peak_MB"] = crowd.ServerPeakMegabytes();
-        state.counters["dropped"] =
-            std::ranges::count_if(crowd.players, [](auto& p) { return bool(p.link->Failure()); });
+        state.counters["dropped"] = static_cast<double>(crowd.LinksCut());
     }
 }
 BENCHMARK(SignedInSockets)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -153,6 +161,41 @@ void CollectArrivals(const Crowd& crowd, std::size_t driver, std::vector<Arrival
     }
 }
 
+/// The processor time that this process, the players' side with its driving threads, has used, in seconds.
+double PlayersCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The players' processor time, sampled every 20 ms from its construction, so that the time they spent up to the last
+/// arrival is known once the wait for any that never came has ended.
+class PlayersCpuSampler {
+public:
+    PlayersCpuSampler() {
+        _thread = std::jthread([this](std::stop_token stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+                _samples.emplace_back(SteadyClock::now(), PlayersCpuSeconds());
+            }
+        });
+    }
+
+    /// Spent from the start up to `moment`, as of the first sample after it.
+    double SecondsUntil(SteadyClock::time_point moment) {
+        _thread.request_stop();
+        _thread.join();
+        const auto after = std::ranges::find_if(_samples, [&](const auto& sample) { return sample.first >= moment; });
+        const auto& last = after == _samples.end() ? _samples.back() : *after;
+        return last.second - _samples.front().second;
+    }
+
+private:
+    /// The sampling thread's until it is joined.
+    std::vector<std::pair<SteadyClock::time_point, double>> _samples;
+    std::jthread _thread;
+};
+
 /// Sends `perSecond` datagrams a second in all for `length`, round the players, from `Drivers` threads that each
 /// collect what their players receive. Gives how many were sent; collecting goes on until `expected` of these have
 /// arrived, for at most `patience` after the last was sent.
@@ -196,6 +239,15 @@ std::size_t SendAtRate(const Crowd& crowd, double perSecond, SteadyClock::durati
     return sent;
 }
 
+SteadyClock::time_point LastArrivalOf(std::span<const Arrival> arrivals) {
+    SteadyClock::time_point last;
+    for (const auto& arrival : arrivals) {
+        last = std::max(last, arrival.sent + std::chrono::duration_cast<SteadyClock::duration>(
+                                                 std::chrono::duration<double, std::milli>(arrival.milliseconds)));
+    }
+    return last;
+}
+
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
@@ -211,16 +263,19 @@ std::vector<double> DelaysOf(std::span<const Arrival> arrivals) {
 /// Both members of every lobby send 60 datagrams a second for five seconds; each is timed from sender to receiver.
 /// The server's processor time is divided by the datagrams it relayed.
 void Relay(benchmark::State& state) {
-    const Crowd crowd(2 * state.range(0));
+    Crowd crowd(2 * state.range(0));
     SeatInPairs(crowd);
     const double perSecond = 60.0 * static_cast<double>(crowd.players.size());
 
     std::vector<Arrival> arrivals;
     std::size_t sent = 0;
     double cpu = 0;
+    double playersCpu = 0;
     for (auto _ : state) {
         const auto cpuBefore = crowd.ServerCpuSeconds();
+        PlayersCpuSampler sampler;
         sent = SendAtRate(crowd, perSecond, 5s, 15s, static_cast<std::size_t>(5 * perSecond), arrivals);
+        playersCpu = sampler.SecondsUntil(LastArrivalOf(arrivals));
         cpu = crowd.ServerCpuSeconds() - cpuBefore;
     }
 
@@ -230,6 +285,9 @@ void Relay(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(delays, 0.99);
     state.counters["server_us_per_datagram"] =
         1e6 * cpu / static_cast<double>(std::max<std::size_t>(1, arrivals.size()));
+    state.counters["players_us_per_datagram"] = 1e6 * playersCpu / static_cast<double>(std::max<std::size_t>(1, sent));
+    state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
+    crowd.StopServer();
 }
 BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(
     benchmark::kSecond);
@@ -241,7 +299,7 @@ BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations
 /// the delay of what it delivered, and how long after the overload ended its last late datagram (over 5 ms) arrived.
 /// What it drops is not delivered, so what it delivers is no measure of what it carries.
 void RelayOverload(benchmark::State& state) {
-    const Crowd crowd(2'000, {"--threads", "1"});
+    Crowd crowd(2'000, {"--threads", "1"});
     SeatInPairs(crowd);
     const auto players = static_cast<double>(crowd.players.size());
 
@@ -276,7 +334,9 @@ void RelayOverload(benchmark::State& state) {
         state.counters["delivered_p99_ms"] = Percentile(delivered, 0.99);
         state.counters["last_late_after_end_s"] = lastLate;
         state.counters["lost_after_end"] = static_cast<double>(sentAfter - deliveredAfter);
+        state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
     }
+    crowd.StopServer();
 }
 BENCHMARK(RelayOverload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -11,9 +11,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <sys/socket.h>
 
+#include "protocol/websocket_frames.h"
 #include "server/net/arrivals.h"
 #include "server/net/doorway.h"
-#include "server/net/frames.h"
 #include "server/net/private/home.h"
 #include "server/net/private/services.h"
 #include "server/net/private/tls_stream.h"
@@ -144,7 +144,7 @@ private:
 
     /// Answers the upgrade request that the HTTP layer has read. False if it was refused.
     awaitable<bool> AcceptUpgrade(const HttpRequest& request) {
-        const auto accept = frames::AcceptKeyOf(request[http::field::sec_websocket_key]);
+        const auto accept = protocol::frames::AcceptKeyOf(request[http::field::sec_websocket_key]);
         const bool isVersion = request[http::field::sec_websocket_version] == "13";
         const bool isAccepted = isVersion && !accept.empty();
         http::response<http::empty_body> answer(http::status::switching_protocols, request.version());
@@ -213,9 +213,9 @@ private:
         bool isHandled = false;
         while (!_isEnding && !isHandled && !unread.empty()) {
             const auto found = _reader.Next(unread);
-            if (found.kind == frames::Reader::Found::More && found.consumed == 0) break;
+            if (found.kind == protocol::frames::Reader::Found::More && found.consumed == 0) break;
             unread = unread.subspan(found.consumed);
-            isHandled = found.kind == frames::Reader::Found::Message;
+            isHandled = found.kind == protocol::frames::Reader::Found::Message;
             Handle(found);
         }
         if (_isEnding) unread = {};
@@ -230,8 +230,8 @@ private:
         return isHandled;
     }
 
-    void Handle(const frames::Reader::Found& found) {
-        using Found = frames::Reader::Found;
+    void Handle(const protocol::frames::Reader::Found& found) {
+        using Found = protocol::frames::Reader::Found;
         if (found.kind == Found::More) return;
         Heard();
         switch (found.kind) {
@@ -416,12 +416,12 @@ private:
     /// Frames what is due into `_writing`: the control frames, then as much of the queue as one write takes. False,
     /// and the write over, if nothing is.
     bool Gather() {
-        if (_isPongDue) frames::Append(_writing, frames::Opcode::Pong, _pong);
-        if (_isPingDue) frames::Append(_writing, frames::Opcode::Ping, {});
+        if (_isPongDue) protocol::frames::Append(_writing, protocol::frames::Opcode::Pong, _pong);
+        if (_isPingDue) protocol::frames::Append(_writing, protocol::frames::Opcode::Ping, {});
         _isPongDue = _isPingDue = false;
         // After a closing frame, nothing may follow.
         if (_isCloseDue) {
-            frames::Append(_writing, frames::Opcode::Close, _closeStatus);
+            protocol::frames::Append(_writing, protocol::frames::Opcode::Close, _closeStatus);
             _isCloseDue = false;
             _isCloseSent = true;
         }
@@ -431,7 +431,7 @@ private:
             _unsent -= _queue.DropStale(now);
             if (_queue.IsEmpty()) break;
             const auto& message = _queue.Front();
-            frames::Append(_writing, frames::Opcode::Binary, message);
+            protocol::frames::Append(_writing, protocol::frames::Opcode::Binary, message);
             _writingUnsent += message.size();
             _queue.Pop();
         }
@@ -487,7 +487,7 @@ private:
     std::optional<asio::steady_timer> _silence;
 
     // Reading.
-    frames::Reader _reader;
+    protocol::frames::Reader _reader;
     /// The start of a frame that the next read is to finish.
     std::vector<std::uint8_t> _partial;
     tcp::socket::wait_type _readAwaits = tcp::socket::wait_read;

@@ -1,8 +1,8 @@
-#include "server/net/frames.h"
+#include "protocol/websocket_frames.h"
 
 #include <gmock/gmock.h>
 
-namespace orvale::server::frames {
+namespace orvale::protocol::frames {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -124,6 +124,38 @@ TEST(Frames, AServersFramesAreUnmaskedWithTheShortestSize) {
     EXPECT_EQ(pong, (Bytes{0x8A, 2, 1, 2}));
 }
 
+TEST(Frames, AClientsFramesAreMaskedAndAServersReadBackWholeByTheOtherEnd) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{125}, std::size_t{126}, std::size_t{65536}}) {
+        Bytes payload(size);
+        for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * 7);
+        Bytes masked;
+        AppendMasked(masked, Opcode::Binary, payload, 0x37FA213D);
+        EXPECT_NE(masked[1] & 0x80, 0) << size;
+        if (size > 8) EXPECT_EQ(std::ranges::search(masked, Bytes(payload.begin(), payload.begin() + 8)).size(), 0);
+        Reader fromClient(100'000);
+        EXPECT_EQ(ReadAll(fromClient, masked, 5),
+                  (std::vector<std::pair<Found::Kind, Bytes>>{{Found::Message, payload}}))
+            << size;
+
+        Bytes plain;
+        Append(plain, Opcode::Binary, payload);
+        Reader fromServer(100'000, Sender::Server);
+        EXPECT_EQ(ReadAll(fromServer, plain, 5),
+                  (std::vector<std::pair<Found::Kind, Bytes>>{{Found::Message, payload}}))
+            << size;
+    }
+
+    // Each end refuses the other's kind of frame.
+    Bytes ping;
+    AppendMasked(ping, Opcode::Ping, Bytes{1}, 0x01020304);
+    Reader fromServer(1000, Sender::Server);
+    EXPECT_EQ(ReadAll(fromServer, ping, ping.size()).at(0).first, Found::Fault);
+    Bytes pong;
+    Append(pong, Opcode::Pong, Bytes{1});
+    Reader fromClient(1000);
+    EXPECT_EQ(ReadAll(fromClient, pong, pong.size()).at(0).first, Found::Fault);
+}
+
 TEST(Frames, TheUpgradeIsAnsweredWithTheKeysDigestAndOnlyAKeyIsAnswered) {
     EXPECT_EQ(AcceptKeyOf("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
     for (const auto* key : {"", "dGhlIHNhbXBsZSBub25jZQ=", "dGhlIHNhbXBsZSBub25jZQ==x",
@@ -133,4 +165,4 @@ TEST(Frames, TheUpgradeIsAnsweredWithTheKeysDigestAndOnlyAKeyIsAnswered) {
 }
 
 }  // namespace
-}  // namespace orvale::server::frames
+}  // namespace orvale::protocol::frames

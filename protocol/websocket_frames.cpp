@@ -1,25 +1,46 @@
-#include "server/net/frames.h"
+#include "protocol/websocket_frames.h"
 
 #include <algorithm>
 #include <array>
 
 #include <openssl/evp.h>
 
-namespace orvale::server::frames {
+namespace orvale::protocol::frames {
 
-void Append(std::vector<std::uint8_t>& out, Opcode opcode, std::span<const std::uint8_t> payload) {
-    constexpr std::uint8_t Final = 0x80;
+namespace {
+
+constexpr std::uint8_t Final = 0x80;
+constexpr std::uint8_t Masked = 0x80;
+
+void AppendHeader(std::vector<std::uint8_t>& out, Opcode opcode, std::size_t size, std::uint8_t masked) {
     out.push_back(Final | static_cast<std::uint8_t>(opcode));
-    const auto size = payload.size();
     if (size < 126) {
-        out.push_back(static_cast<std::uint8_t>(size));
+        out.push_back(masked | static_cast<std::uint8_t>(size));
     } else if (size <= 0xFFFF) {
-        out.insert(out.end(), {126, static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)});
+        out.insert(out.end(), {static_cast<std::uint8_t>(masked | 126), static_cast<std::uint8_t>(size >> 8),
+                               static_cast<std::uint8_t>(size)});
     } else {
-        out.push_back(127);
+        out.push_back(masked | 127);
         for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(size >> shift));
     }
+}
+
+}  // namespace
+
+void Append(std::vector<std::uint8_t>& out, Opcode opcode, std::span<const std::uint8_t> payload) {
+    AppendHeader(out, opcode, payload.size(), 0);
     out.insert(out.end(), payload.begin(), payload.end());
+}
+
+void AppendMasked(std::vector<std::uint8_t>& out, Opcode opcode, std::span<const std::uint8_t> payload,
+                  std::uint32_t mask) {
+    AppendHeader(out, opcode, payload.size(), Masked);
+    const std::array<std::uint8_t, 4> key{static_cast<std::uint8_t>(mask >> 24), static_cast<std::uint8_t>(mask >> 16),
+                                          static_cast<std::uint8_t>(mask >> 8), static_cast<std::uint8_t>(mask)};
+    out.insert(out.end(), key.begin(), key.end());
+    const auto start = out.size();
+    out.resize(start + payload.size());
+    for (std::size_t i = 0; i < payload.size(); ++i) out[start + i] = payload[i] ^ key[i % 4];
 }
 
 std::string AcceptKeyOf(std::string_view key) {
@@ -48,8 +69,8 @@ Reader::Found Reader::Next(std::span<std::uint8_t> input) {
     const bool isFinal = (first & 0x80) != 0;
     const auto opcode = static_cast<Opcode>(first & 0x0F);
     const bool isControl = (first & 0x08) != 0;
-    // Extensions were never agreed, and a server reads masked frames only.
-    if ((first & 0x70) != 0 || (second & 0x80) == 0) return {.kind = Found::Fault};
+    // Extensions were never agreed; a client masks every frame, and a server none.
+    if ((first & 0x70) != 0 || ((second & 0x80) != 0) != _isMasked) return {.kind = Found::Fault};
 
     std::uint64_t length = second & 0x7F;
     std::size_t header = 2;
@@ -76,11 +97,13 @@ Reader::Found Reader::Next(std::span<std::uint8_t> input) {
         if (length > _mostMessageBytes - _fragments.size()) return {.kind = Found::Fault};
     }
 
-    header += 4;
+    if (_isMasked) header += 4;
     if (input.size() < header || input.size() - header < length) return {};
-    const auto mask = input.subspan(header - 4, 4);
     const auto payload = input.subspan(header, static_cast<std::size_t>(length));
-    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] ^= mask[i % 4];
+    if (_isMasked) {
+        const auto mask = input.subspan(header - 4, 4);
+        for (std::size_t i = 0; i < payload.size(); ++i) payload[i] ^= mask[i % 4];
+    }
     const auto consumed = header + payload.size();
 
     switch (opcode) {
@@ -100,4 +123,4 @@ void Reader::Release() {
     if (!_isInMessage) std::vector<std::uint8_t>().swap(_fragments);
 }
 
-}  // namespace orvale::server::frames
+}  // namespace orvale::protocol::frames
