@@ -47,8 +47,7 @@ std::optional<std::vector<RowSpan>> FrameReader::Compare(const Picture& picture,
     const bool isLike = _last.size == picture.size && _lastFormat == format && !_last.pixels.empty();
     _lastFormat = format;
     if (!isLike) {
-        // A film prepared and never played holds only its first frame.
-        _last = _given > 0 ? picture : Picture{};
+        _last = picture;
         return std::nullopt;
     }
     // A film of a still room leaves many of its rows byte for byte as they were, and those need not go over again.

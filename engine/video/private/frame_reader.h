@@ -32,7 +32,7 @@ struct FilmFrame {
     uint64_t number = 0;
 
     /// The rows outside which it is byte for byte the frame that the reader gave before it, apart and from the top
-    /// down; none for the first two, or for one of another size or format.
+    /// down; none for the first, or for one of another size or format.
     std::optional<std::vector<RowSpan>> changed;
 };
 
@@ -57,7 +57,7 @@ private:
     Frame _next;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> _converter{nullptr, sws_freeContext};
 
-    /// The frame given last, for the next to be compared with, from the second on.
+    /// The frame given last, for the next to be compared with.
     Picture _last;
     PixelFormat _lastFormat = PixelFormat::Rgba;
     uint64_t _given = 0;

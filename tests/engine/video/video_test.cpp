@@ -115,11 +115,10 @@ TEST_F(VideoTest, AFramesChangedRowsAreAllThatSetsItApartFromTheFrameBefore) {
     FrameReader reader(file);
     std::optional<Picture> last;
     int same = 0;
-    // In order, then back to a frame seeked to. The first two go whole, so that a film prepared and never played
-    // holds no frame for the next to be compared with.
+    // In order, then back to a frame seeked to.
     for (double seconds = 0; seconds < 3.5;) {
         FilmFrame frame = reader.Read(seconds < 3 ? seconds : 1.5);
-        if (frame.number > 2) {
+        if (last) {
             ASSERT_TRUE(frame.changed);
             const auto rowBytes = static_cast<size_t>(frame.picture.size.x) * Picture::Channels;
             const int height = frame.picture.size.y;
@@ -143,8 +142,8 @@ TEST_F(VideoTest, AFramesChangedRowsAreAllThatSetsItApartFromTheFrameBefore) {
     // What the feed gives is counted from what it gave before, not from a frame decoded and passed over.
     FrameFeed feed(file);
     const std::optional<FilmFrame> first = feed.Take(0);
-    const std::optional<FilmFrame> second = feed.Take(first.value().span.end);
-    EXPECT_TRUE(feed.Take(second.value().span.end).value().changed);
+    EXPECT_FALSE(first.value().changed);
+    EXPECT_TRUE(feed.Take(first->span.end).value().changed);
     EXPECT_FALSE(feed.Take(2.5).value().changed);
 }
 
