@@ -51,13 +51,11 @@ void Texture::Write(Vector2Int corner, Vector2Int size, std::span<const uint8_t>
 
     Contents::Rows& changed = _contents.changed;
     if (_contents.pixels.empty()) {
-        changed = {_contents.revision + 1, 0, 0};
-    } else if (changed.top == changed.bottom) {
-        changed.top = corner.y;
-        changed.bottom = end.y;
+        changed = {_contents.revision + 1};
+    } else if (changed.spans.empty()) {
+        changed.spans = {{corner.y, end.y}};
     } else {
-        changed.top = std::min(changed.top, corner.y);
-        changed.bottom = std::max(changed.bottom, end.y);
+        changed.spans = {{std::min(changed.spans.front().top, corner.y), std::max(changed.spans.back().bottom, end.y)}};
     }
     _contents.pixels.resize(static_cast<size_t>(whole.x * whole.y * depth));
     for (int row = 0; row < size.y; ++row) {
@@ -76,10 +74,34 @@ void Texture::Show(Picture frame, PixelFormat format, RowOrder rows) {
     _contents = {frame.size, std::move(frame.pixels), rows, revision, {revision}};
 }
 
+void Texture::ShowChanged(Picture frame, PixelFormat format, RowOrder rows, std::span<const RowSpan> changed) {
+    const Contents& last = _contents;
+    const bool isInside = std::ranges::all_of(changed, [&](const RowSpan& span) {
+        return 0 <= span.top && span.top <= span.bottom && span.bottom <= frame.size.y;
+    });
+    if (last.pixels.empty() || last.size != frame.size || last.rows != rows || _format != format || !isInside ||
+        std::ssize(frame.pixels) != std::ssize(last.pixels)) {
+        return Show(std::move(frame), format, rows);
+    }
+    for (const RowSpan& span : changed) _contents.changed.Add(span);
+    _contents.pixels = std::move(frame.pixels);
+    ++_contents.revision;
+}
+
 void Texture::Clear() {
     if (_format == PixelFormat::Rgbx) _format = PixelFormat::Rgba;
     const uint64_t revision = _contents.revision + 1;
     _contents = {_size, {}, RowOrder::FromTop, revision, {revision}};
+}
+
+void Texture::Contents::Rows::Add(RowSpan rows) {
+    if (rows.top >= rows.bottom) return;
+    const auto first = std::ranges::find_if(spans, [&](const RowSpan& span) { return span.bottom >= rows.top; });
+    auto end = first;
+    for (; end != spans.end() && end->top <= rows.bottom; ++end) {
+        rows = {std::min(rows.top, end->top), std::max(rows.bottom, end->bottom)};
+    }
+    spans.insert(spans.erase(first, end), rows);
 }
 
 Rect Texture::UvOf(Vector2Int corner, Vector2Int size) const {

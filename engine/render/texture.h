@@ -22,6 +22,11 @@ enum class PixelFormat {
 /// The order of a texture's rows in memory. The context counts them from the bottom.
 enum class RowOrder { FromTop, FromBottom };
 
+/// Rows of a texture, counted from the top: from `top` up to, but not including, `bottom`.
+struct RowSpan {
+    int top = 0, bottom = 0;
+};
+
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right.
 ///
 /// A texture is plain memory until a `Renderer` first draws it, and the renderer lets go of its own copy some time
@@ -50,6 +55,11 @@ public:
     /// been turned over already, as a film's are while they are decoded, is taken as it stands.
     void Show(Picture frame, PixelFormat format = PixelFormat::Rgbx, RowOrder rows = RowOrder::FromTop);
 
+    /// Shows `frame` as `Show` does, where the caller knows it to be byte for byte the frame shown last outside the
+    /// rows `changed`: a renderer that holds that one copies only those. One of another size, format or row order
+    /// goes over whole.
+    void ShowChanged(Picture frame, PixelFormat format, RowOrder rows, std::span<const RowSpan> changed);
+
     /// Makes the texture transparent again and gives up its memory.
     void Clear();
 
@@ -67,11 +77,15 @@ public:
         /// Grows with each change.
         uint64_t revision = 1;
 
-        /// The rows, counted from the top, that are all that changed since the revision `since`: a renderer that holds
-        /// that revision or a later one need copy only them.
+        /// The rows that are all that changed since the revision `since`: a renderer that holds that revision or a
+        /// later one need copy only them.
         struct Rows {
             uint64_t since = 0;
-            int top = 0, bottom = 0;
+            /// Apart from each other, from the top down.
+            std::vector<RowSpan> spans;
+
+            /// Joins what it touches or overlaps.
+            void Add(RowSpan rows);
         } changed;
     };
     const Contents& Stored() const { return _contents; }

@@ -17,6 +17,7 @@ void VideoPlayer::SetClip(Asset<VideoClip> clip) {
 
 void VideoPlayer::SetTargetTexture(Asset<RenderTexture> texture) {
     _targetTexture = std::move(texture);
+    _shownRevision = 0;
     _textureUse =
         _targetTexture ? _targetTexture->onUse.Subscribe(this, &VideoPlayer::ShowCurrentFrame) : Subscription();
     if (_feed) _feed->ForgetShown();
@@ -91,7 +92,14 @@ void VideoPlayer::ShowCurrentFrame() {
     // A frame's time is rounded to its file's clock, and must not come a frame late for that.
     constexpr double RoundingSlack = 1e-3;
     auto frame = _feed ? _feed->Take(Time() + RoundingSlack) : std::nullopt;
-    if (frame) _targetTexture->Show(std::move(frame->picture), frame->format, RowOrder::FromBottom);
+    if (!frame) return;
+    // Only over the frame that this player showed last do its changed rows tell what the texture lacks.
+    if (frame->changed && _targetTexture->Stored().revision == _shownRevision) {
+        _targetTexture->ShowChanged(std::move(frame->picture), frame->format, RowOrder::FromBottom, *frame->changed);
+    } else {
+        _targetTexture->Show(std::move(frame->picture), frame->format, RowOrder::FromBottom);
+    }
+    _shownRevision = _targetTexture->Stored().revision;
 }
 
 void VideoPlayer::StartSound() {

@@ -94,6 +94,8 @@ private:
     Playhead _playhead;
     std::unique_ptr<FrameFeed> _feed;
     bool _isPrepared = false;
+    /// The target texture's revision once it showed this player's last frame.
+    uint64_t _shownRevision = 0;
     Ref<AudioSource> _directSource;
     Ref<AudioSource> _soundingSource;
     ScopedSubscription _tick;

@@ -86,13 +86,22 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
         glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      nullptr);
     }
-    // A glyph page gains a glyph at a time: only the rows written since the copy's revision go over again.
+    // A glyph page gains a glyph at a time, and a film's frame may differ from the last in a few rows: only the rows
+    // changed since the copy's revision go over again.
     const Texture::Contents::Rows& changed = contents.changed;
     const bool isPartial = !isResized && !isBlank && copy.revision >= changed.since;
-    if (contents.rows == RowOrder::FromBottom) {
+    if (isPartial) {
+        for (const RowSpan& span : changed.spans) {
+            if (contents.rows == RowOrder::FromBottom) {
+                const int first = size.y - span.bottom;
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, span.bottom - span.top, format, GL_UNSIGNED_BYTE,
+                                pixels.data() + static_cast<size_t>(first) * rowBytes);
+            } else {
+                UploadTurningOver(pixels, rowBytes, size, format, span.top, span.bottom, nullptr);
+            }
+        }
+    } else if (contents.rows == RowOrder::FromBottom) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels.data());
-    } else if (isPartial) {
-        UploadTurningOver(pixels, rowBytes, size, format, changed.top, changed.bottom, nullptr);
     } else {
         UploadTurningOver(pixels, rowBytes, size, format, 0, size.y, isBlank ? nullptr : &texture);
     }

@@ -1,6 +1,7 @@
 #include "engine/video/private/frame_feed.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/service.h"
@@ -27,6 +28,8 @@ std::optional<FilmFrame> FrameFeed::Take(double seconds) {
             if (Service<Clock>().IsStepped()) frame = _coming.get();
         }
         if (!_coming.valid()) Request(std::isfinite(frame.span.end) ? frame.span.end : 0);
+        // Its changed rows are counted from the frame the reader gave before it, which may not have been taken.
+        if (frame.number != std::exchange(_taken, frame.number) + 1) frame.changed.reset();
         _shown = frame.span;
         return frame;
     } catch (const DataError& error) {

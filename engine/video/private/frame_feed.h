@@ -19,7 +19,7 @@ public:
     bool IsReady() const;
 
     /// A frame to show in place of the last one given, if that is out of date and another is ready. It may lag behind
-    /// `seconds`, except under a stepped clock.
+    /// `seconds`, except under a stepped clock. Its `changed` rows, if any, are counted from the last one given.
     std::optional<FilmFrame> Take(double seconds);
 
     /// Makes the next `Take` give a frame even if the film has not moved.
@@ -31,6 +31,8 @@ private:
     std::shared_ptr<const MediaFile> _file;
     std::optional<FrameReader> _reader;
     FilmSpan _shown;
+    /// The number of the last frame given.
+    uint64_t _taken = 0;
 
     /// Empty after a failure. Last, because dropping it waits for the work that uses the fields above.
     std::future<FilmFrame> _coming;

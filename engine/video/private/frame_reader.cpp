@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 extern "C" {
@@ -32,9 +33,43 @@ FilmFrame FrameReader::Read(double seconds) {
     do frame = std::exchange(_next, Decode());
     while (_next && _decoder.TimeOf(*_next) <= seconds);
 
-    return {Convert(*frame),
-            HasAlpha(*frame) ? PixelFormat::Rgba : PixelFormat::Rgbx,
-            {std::min(_decoder.TimeOf(*frame), seconds), _next ? _decoder.TimeOf(*_next) : Never}};
+    Picture picture = Convert(*frame);
+    const PixelFormat format = HasAlpha(*frame) ? PixelFormat::Rgba : PixelFormat::Rgbx;
+    std::optional<std::vector<RowSpan>> changed = Compare(picture, format);
+    return {std::move(picture),
+            format,
+            {std::min(_decoder.TimeOf(*frame), seconds), _next ? _decoder.TimeOf(*_next) : Never},
+            ++_given,
+            std::move(changed)};
+}
+
+std::optional<std::vector<RowSpan>> FrameReader::Compare(const Picture& picture, PixelFormat format) {
+    const bool isLike = _last.size == picture.size && _lastFormat == format && !_last.pixels.empty();
+    _lastFormat = format;
+    if (!isLike) {
+        _last = picture;
+        return std::nullopt;
+    }
+    // A film of a still room leaves many of its rows byte for byte as they were, and those need not go over again.
+    // Rows a few apart go together, since each band sent costs a call of its own.
+    constexpr int Gap = 8;
+    const auto rowBytes = static_cast<size_t>(picture.size.x) * Picture::Channels;
+    const int height = picture.size.y;
+    std::vector<RowSpan> changed;
+    for (int row = 0; row < height; ++row) {
+        const size_t at = static_cast<size_t>(row) * rowBytes;
+        if (std::memcmp(picture.pixels.data() + at, _last.pixels.data() + at, rowBytes) == 0) continue;
+        std::memcpy(_last.pixels.data() + at, picture.pixels.data() + at, rowBytes);
+        // The rows run from the bottom here, and are counted from the top in what is given.
+        const int top = height - 1 - row;
+        if (!changed.empty() && changed.back().top - top <= Gap) {
+            changed.back().top = top;
+        } else {
+            changed.push_back({top, top + 1});
+        }
+    }
+    std::ranges::reverse(changed);
+    return changed;
 }
 
 FrameReader::Frame FrameReader::Decode() {

@@ -511,6 +511,41 @@ TEST_F(RendererTest, AWrittenTextureSendsOnlyWhatChangedYetEveryRendererSeesEver
     EXPECT_TRUE(shows(late, Blue, Blue, Red));
 }
 
+TEST_F(RendererTest, AFilmsFrameSendsOnlyTheRowsItSaysChangedAndARendererWithoutTheFrameBeforeGetsItWhole) {
+    // Frames turned over, as a film's are, with what changed counted from the top. Each check looks at rows 30, 120
+    // and 270 from the top; a frame that says less changed than did shows what was not sent.
+    auto texture = MakeAsset<RenderTexture>(Vector2Int(512, 300));
+    AddSketch({.texture = texture});
+    const auto show = [&](Color top, Color middle, Color bottom, std::vector<RowSpan> changed) {
+        texture->ShowChanged(Stripes(bottom, middle, top), PixelFormat::Rgbx, RowOrder::FromBottom, changed);
+    };
+    const auto shows = [&](TestScreen& renderer, Color top, Color middle, Color bottom) {
+        const Picture seen = renderer.Capture({192, 108});
+        return IsNear(seen.At(96, 11), top) && IsNear(seen.At(96, 43), middle) && IsNear(seen.At(96, 97), bottom);
+    };
+    show(Red, Green, Blue, {});
+    EXPECT_TRUE(shows(screen, Red, Green, Blue));
+
+    TestScreen late;
+    show(Red, Red, Green, {{200, 300}});
+    EXPECT_TRUE(shows(screen, Red, Green, Green));
+    EXPECT_TRUE(shows(late, Red, Red, Green));
+
+    // Two frames before the next draw: the rows of both go, in bands. The other renderer, which the first has left
+    // behind, gets the frame whole.
+    show(Blue, Red, Green, {{0, 100}});
+    show(Blue, Blue, Red, {{250, 300}, {200, 260}});
+    EXPECT_TRUE(shows(screen, Blue, Green, Red));
+    EXPECT_TRUE(shows(late, Blue, Blue, Red));
+
+    show(Blue, Green, Red, {});
+    EXPECT_TRUE(shows(screen, Blue, Green, Red));
+    // Of another size, it goes whole.
+    texture->ShowChanged(Picture::Filled({4, 2}, Green), PixelFormat::Rgbx, RowOrder::FromBottom,
+                         std::vector<RowSpan>{});
+    EXPECT_TRUE(shows(screen, Green, Green, Green));
+}
+
 TEST_F(RendererTest, APictureThatNeverChangesArrivesWholeThoughItsMemoryGoesBackBandByBandAsItIsSent) {
     // Rows 270, 180, 110 and 20 from the bottom, in the three bands: a band given back before it was sent shows black.
     const auto texture = MakeAsset<Texture>(Stripes(Red, Green, Blue));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "engine/assets/catalogue.h"
@@ -107,6 +108,43 @@ TEST_F(VideoTest, UnderARealClockTheFeedCatchesUpWithoutBeingWaitedFor) {
         }
         EXPECT_TRUE(IsNear(frame.value().picture.At(32, 18), seconds > 2 ? Blue : Red)) << seconds;
     }
+}
+
+TEST_F(VideoTest, AFramesChangedRowsAreAllThatSetsItApartFromTheFrameBefore) {
+    const auto file = Catalogue::Instance().Load<VideoClip>("Colours.mp4")->File();
+    FrameReader reader(file);
+    std::optional<Picture> last;
+    int same = 0;
+    // In order, then back to a frame seeked to.
+    for (double seconds = 0; seconds < 3.5;) {
+        FilmFrame frame = reader.Read(seconds < 3 ? seconds : 1.5);
+        if (last) {
+            ASSERT_TRUE(frame.changed);
+            const auto rowBytes = static_cast<size_t>(frame.picture.size.x) * Picture::Channels;
+            const int height = frame.picture.size.y;
+            for (const RowSpan& rows : *frame.changed) {
+                // Its rows run from the bottom.
+                const auto from = static_cast<std::ptrdiff_t>((height - rows.bottom) * rowBytes);
+                std::copy_n(frame.picture.pixels.begin() + from, (rows.bottom - rows.top) * rowBytes,
+                            last->pixels.begin() + from);
+            }
+            EXPECT_EQ(last->pixels, frame.picture.pixels) << seconds;
+            same += frame.changed->empty();
+        } else {
+            EXPECT_FALSE(frame.changed);
+        }
+        last = std::move(frame.picture);
+        seconds = seconds < 3 ? frame.span.end : 4;
+    }
+    // Each colour stands still for a second.
+    EXPECT_GT(same, 10);
+
+    // What the feed gives is counted from what it gave before, not from a frame decoded and passed over.
+    FrameFeed feed(file);
+    const std::optional<FilmFrame> first = feed.Take(0);
+    EXPECT_FALSE(first.value().changed);
+    EXPECT_TRUE(feed.Take(first->span.end).value().changed);
+    EXPECT_FALSE(feed.Take(2.5).value().changed);
 }
 
 TEST_F(VideoTest, ABadFilmIsAnErrorThatNamesTheFile) {
