@@ -41,18 +41,6 @@ void Arrivals::Stamp(int descriptor) {
     setsockopt(descriptor, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
 }
 
-namespace {
-thread_local Clock::duration loopLag{};
-}  // namespace
-
-Clock::duration Arrivals::LoopLag() {
-    return loopLag;
-}
-
-void Arrivals::NoteLoopLag(Clock::duration lag) {
-    loopLag = std::max(lag, Clock::duration{});
-}
-
 ssize_t Arrivals::Receive(int descriptor, void* into, std::size_t size, std::optional<Time>& arrivedBy) {
     iovec piece{.iov_base = into, .iov_len = size};
     alignas(cmsghdr) std::byte control[CMSG_SPACE(sizeof(timespec))];

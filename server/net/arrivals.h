@@ -32,11 +32,6 @@ public:
     /// stamp. What was read had all arrived by then, however little else was read from the connection meanwhile.
     static ssize_t Receive(int descriptor, void* into, std::size_t size, std::optional<Time>& arrivedBy);
 
-    /// How late this thread's loop last ran a timer that it watches itself with: what a connection served on it found
-    /// readable had waited about that long, at least, for its turn. Nothing on a thread whose loop is not watched.
-    static Clock::duration LoopLag();
-    static void NoteLoopLag(Clock::duration lag);
-
 private:
     struct Reading {
         Time at;

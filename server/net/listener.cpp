@@ -13,7 +13,6 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
-#include "server/net/arrivals.h"
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
 #include "server/net/private/home.h"
@@ -25,9 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace asio::experimental::awaitable_operators;
-
-/// How often each loop notes its lag.
-constexpr auto LagWatchEvery = 10ms;
 
 /// An event loop that can drop its unfinished work ahead of its destruction, since work in one loop may own things
 /// that belong to another.
@@ -120,7 +116,6 @@ public:
           _port(_acceptor.local_endpoint().port()) {
         asio::co_spawn(_loops.front(), Accept(), asio::detached);
         asio::co_spawn(_loops.front(), Sweep(), asio::detached);
-        for (auto& loop : _loops) asio::co_spawn(loop, WatchLag(), asio::detached);
         for (auto& loop : _loops) _running.emplace_back([&loop, work = asio::make_work_guard(loop)] { loop.run(); });
     }
 
@@ -170,17 +165,6 @@ private:
         secure.expires_at(deadline);
         co_await secure.async_handshake(use_awaitable);
         co_await HttpConnection(std::move(secure), *ticket, _services).Serve();
-    }
-
-    /// Notes how late its loop runs a timer, for what its connections read: on a busy machine, or a server behind, a
-    /// connection's turn can come hundreds of milliseconds after what it reads arrived, which nothing else tells.
-    static awaitable<void> WatchLag() {
-        asio::steady_timer timer(co_await asio::this_coro::executor);
-        while (true) {
-            timer.expires_after(LagWatchEvery);
-            co_await timer.async_wait(use_awaitable);
-            Arrivals::NoteLoopLag(Clock::now() - timer.expiry());
-        }
     }
 
     awaitable<void> Sweep() {

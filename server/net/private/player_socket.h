@@ -266,16 +266,15 @@ private:
         Linger();
     }
 
-    /// By when the message just read had arrived: the earliest of what the connection's counts, the system's stamp and
-    /// the loop's lag tell. The counts see a wait behind other messages, the stamp one in an otherwise empty buffer,
-    /// the lag one for the connection's turn, which the system's stamp, joining what came meanwhile, can hide.
+    /// By when the message just read had arrived: the earlier of what the connection's counts and the system's stamp
+    /// tell. The counts see a wait behind other messages, the stamp one in an otherwise empty buffer.
     Time ArrivedBy(Time now) {
         const auto descriptor = Socket().native_handle();
         if constexpr (IsSecure) {
             const auto counted = _arrivals.ArrivedBy(descriptor, now, Wire().Held(), Wire().IsDrained());
-            return std::min({counted, Wire().ArrivedBy().value_or(now), now - Arrivals::LoopLag()});
+            return std::min(counted, Wire().ArrivedBy().value_or(now));
         }
-        return std::min(_arrivals.ArrivedBy(descriptor, now, 0, _isDrained), now - Arrivals::LoopLag());
+        return _arrivals.ArrivedBy(descriptor, now, 0, _isDrained);
     }
 
     Transfer ReadSome(std::span<std::uint8_t> into) {
