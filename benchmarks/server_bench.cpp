@@ -69,6 +69,13 @@ public:
     /// standard error.
     void StopServer() { _server.Stop(SIGTERM); }
 
+    /// The unreliable datagrams that the players' links dropped as stale before writing them.
+    double PlayersDropped() const {
+        std::uint64_t dropped = 0;
+        for (const auto& player : players) dropped += player.link->DroppedDatagrams();
+        return static_cast<double>(dropped);
+    }
+
     /// The players whose links have ended, as when the server cut them for not keeping up.
     std::size_t LinksCut() const {
         return std::ranges::count_if(players, [](const Player& player) { return bool(player.link->Failure()); });
@@ -133,7 +140,7 @@ void SendStamped(const Crowd& crowd, std::size_t sender) {
     PeerMessage message{crowd.players[sender ^ 1].id, PeerMessageKind::Unreliable, "GAME_P2P", 2, Bytes(64)};
     const auto now = SteadyClock::now();
     std::memcpy(message.data.data(), &now, sizeof now);
-    crowd.players[sender].link->Send(EncodeClientMessage(std::move(message)));
+    crowd.players[sender].link->SendDatagram(EncodeClientMessage(std::move(message)));
 }
 
 /// A datagram that arrived: when it was sent, and how long it took.
@@ -287,6 +294,7 @@ void Relay(benchmark::State& state) {
         1e6 * cpu / static_cast<double>(std::max<std::size_t>(1, arrivals.size()));
     state.counters["players_us_per_datagram"] = 1e6 * playersCpu / static_cast<double>(std::max<std::size_t>(1, sent));
     state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
+    state.counters["players_dropped"] = crowd.PlayersDropped();
     crowd.StopServer();
 }
 BENCHMARK(Relay)->Arg(50)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->UseRealTime()->Unit(
@@ -335,6 +343,7 @@ void RelayOverload(benchmark::State& state) {
         state.counters["last_late_after_end_s"] = lastLate;
         state.counters["lost_after_end"] = static_cast<double>(sentAfter - deliveredAfter);
         state.counters["links_cut"] = static_cast<double>(crowd.LinksCut());
+        state.counters["players_dropped"] = crowd.PlayersDropped();
     }
     crowd.StopServer();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ public:
     virtual ~Link() = default;
 
     virtual void Send(protocol::Bytes message) = 0;
+    /// Sends an encoded unreliable peer datagram, which the link may drop, counting it, if it has waited too long to
+    /// be written; every other message is sent with `Send` and is never dropped. Order is kept either way.
+    virtual void SendDatagram(protocol::Bytes message) { Send(std::move(message)); }
+    /// The datagrams that the link has dropped as stale.
+    virtual std::uint64_t DroppedDatagrams() const { return 0; }
     virtual std::optional<protocol::Bytes> Receive() = 0;
     /// Why the link ended, once it has and all that it brought has been received.
     virtual std::optional<std::string> Failure() const = 0;

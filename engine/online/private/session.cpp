@@ -94,7 +94,11 @@ void Session::Complete(Result result, Answered answered) {
 }
 
 void Session::Post(PeerMessage message) {
-    if (IsUp()) _link->Send(protocol::EncodeClientMessage(std::move(message)));
+    if (!IsUp()) return;
+    const bool mayDrop = message.kind == protocol::PeerMessageKind::Unreliable;
+    auto bytes = protocol::EncodeClientMessage(std::move(message));
+    if (mayDrop) return _link->SendDatagram(std::move(bytes));
+    _link->Send(std::move(bytes));
 }
 
 void Session::Defer(std::function<void()> step) {

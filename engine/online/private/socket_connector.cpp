@@ -16,6 +16,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/format.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -54,6 +55,20 @@ constexpr std::size_t ReadRoomBytes = 16 * 1024 + 64;
 constexpr std::size_t KeptBytes = 64 * 1024;
 /// Reads at one turn of the loop before the other sockets have theirs.
 constexpr int ReadsATurn = 16;
+/// What the system may hold unsent for a socket. Beyond it a send is refused and the rest waits in the socket's own
+/// queue, not yet framed, where a stale datagram can still be dropped.
+constexpr int MostUnsentInSystemBytes = 16 * 1024;
+/// Framed from the socket's queue at a time, once what was framed before has been written.
+constexpr std::size_t FramedAtOnceBytes = 16 * 1024;
+/// An unreliable datagram that has waited longer in the socket's queue is dropped: it would only hold up what follows.
+constexpr auto LongestDatagramWait = 100ms;
+
+/// A message given to a link, and whether it is an unreliable datagram that may be dropped once stale.
+struct Outgoing {
+    Bytes message;
+    bool mayDrop = false;
+    Clock::time_point since;
+};
 
 /// What the socket's thread leaves for the main loop. It is polled often, so an empty inbox is seen without its lock.
 class Inbox {
@@ -332,26 +347,24 @@ public:
     }
 
     /// What the main loop has given it since its last mail, handed over on its thread; the messages are taken.
-    void Deliver(std::vector<Bytes>& messages, bool isOverfull, bool isClosing) {
+    void Deliver(std::vector<Outgoing>& messages, bool isOverfull, bool isClosing) {
         if (isOverfull) Abort("the server is not reading");
         if (_isAborted) return messages.clear();
-        if (_isOpen) {
-            for (const auto& message : messages) Frame(frames::Opcode::Binary, message);
-            Write();
-        } else {
-            std::ranges::move(messages, std::back_inserter(_waiting));
-        }
+        std::ranges::move(messages, std::back_inserter(_queued));
+        if (_isOpen) Write();
         messages.clear();
         if (isClosing) Close();
     }
 
     Inbox inbox;
-    /// Bytes of messages given to the link and not yet written.
+    /// Bytes of messages given to the link and not yet written or dropped.
     std::atomic<std::size_t> unsent = 0;
+    /// Unreliable datagrams dropped as stale.
+    std::atomic<std::uint64_t> dropped = 0;
 
     /// Held under the connector's lock: what the main loop has sent since the socket's thread last took it.
     struct Mail {
-        std::vector<Bytes> messages;
+        std::vector<Outgoing> messages;
         bool isListed = false;
         bool isOverfull = false;
         bool isClosing = false;
@@ -366,6 +379,8 @@ private:
             error_code ignored;
             self->_wire.socket.set_option(tcp::no_delay(true), ignored);
             self->_wire.socket.non_blocking(true, ignored);
+            setsockopt(self->_wire.socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &MostUnsentInSystemBytes,
+                       sizeof MostUnsentInSystemBytes);
             if (!self->_server.secure) return self->Upgrade();
             if (!self->_wire.BeginTls(self->_tlsContext, self->_server)) return self->Abort(self->_wire.Error());
             self->Handshake();
@@ -414,8 +429,6 @@ private:
         _timer.cancel();
         Heard();
         AwaitSilence();
-        for (const auto& message : _waiting) Frame(frames::Opcode::Binary, message);
-        _waiting.clear();
         Write();
         return true;
     }
@@ -522,10 +535,16 @@ private:
         if (opcode == frames::Opcode::Binary) _framed += payload.size();
     }
 
-    /// Writes everything framed, as one write, until the socket takes no more.
+    /// Frames what is queued, a batch at a time, and writes each batch as one write, until the socket takes no more.
     void Write() {
         _isWriteAwaitingRead = false;
-        while (!_isAborted && _written < _out.size()) {
+        while (!_isAborted) {
+            if (_written == _out.size()) {
+                unsent -= std::exchange(_framed, 0);
+                _out.clear();
+                _written = 0;
+                if (!_isOpen || !FrameQueued()) break;
+            }
             if (_isAwaitingWrite) return;
             const auto wrote = _wire.Write(std::span(_out).subspan(_written));
             if (wrote.outcome == Transfer::Failed) return Abort(_wire.Error());
@@ -545,11 +564,25 @@ private:
             return;
         }
         if (_isAborted) return;
-        unsent -= std::exchange(_framed, 0);
-        _out.clear();
-        _written = 0;
         if (_out.capacity() > KeptBytes) std::vector<std::uint8_t>().swap(_out);
         if (_isClosing && _isOpen) HangUp();
+    }
+
+    /// Frames the next batch of what is queued, dropping on the way the unreliable datagrams that have waited too long.
+    /// False if nothing was framed.
+    bool FrameQueued() {
+        const auto now = Clock::now();
+        while (!_queued.empty() && _framed < FramedAtOnceBytes) {
+            auto& next = _queued.front();
+            if (next.mayDrop && now - next.since > LongestDatagramWait) {
+                unsent -= next.message.size();
+                ++dropped;
+            } else {
+                Frame(frames::Opcode::Binary, next.message);
+            }
+            _queued.pop_front();
+        }
+        return !_out.empty();
     }
 
     void Heard() {
@@ -576,7 +609,7 @@ private:
     void Close() {
         _isClosing = true;
         if (!_isOpen) return Abort("closed");
-        if (_out.empty()) HangUp();
+        if (_out.empty() && _queued.empty()) HangUp();
         _lastCall.expires_after(FlushWithin);
         _lastCall.async_wait([self = shared_from_this()](error_code) { self->Abort("closed"); });
     }
@@ -593,7 +626,7 @@ private:
         inbox.Fail(std::move(why));
         _isOpen = false;
         _isClosing = true;
-        _waiting.clear();
+        _queued.clear();
         _resolver.cancel();
         _timer.cancel();
         _lastCall.cancel();
@@ -620,8 +653,8 @@ private:
     std::size_t _written = 0;
     /// Bytes of messages in `_out`.
     std::size_t _framed = 0;
-    /// Sent before the socket opened.
-    std::deque<Bytes> _waiting;
+    /// Given to the link and not yet framed, such as all that was sent before the socket opened.
+    std::deque<Outgoing> _queued;
     std::uint64_t _maskState = 0;
     Clock::time_point _lastHeard;
     bool _isPinged = false;
@@ -639,12 +672,13 @@ class Sockets {
 public:
     explicit Sockets(asio::io_context& loop) : _loop(loop) {}
 
-    void Send(const std::shared_ptr<Socket>& socket, Bytes message) {
+    void Send(const std::shared_ptr<Socket>& socket, Bytes message, bool mayDrop) {
         const auto size = message.size();
         const bool isOverfull = (socket->unsent += size) > MaxUnsentBytes;
+        const auto now = mayDrop ? Clock::now() : Clock::time_point();
         Post(socket, [&](Socket::Mail& mail) {
             mail.isOverfull = mail.isOverfull || isOverfull;
-            if (!isOverfull) mail.messages.push_back(std::move(message));
+            if (!isOverfull) mail.messages.push_back({std::move(message), mayDrop, now});
         });
     }
 
@@ -693,7 +727,7 @@ private:
     bool _isWoken = false;
     // The sockets' thread's own.
     std::vector<std::shared_ptr<Socket>> _handing;
-    std::vector<std::vector<Bytes>> _messages;
+    std::vector<std::vector<Outgoing>> _messages;
     std::vector<std::pair<bool, bool>> _flags;
 };
 
@@ -707,7 +741,9 @@ public:
 
     ~SocketLink() override { _sockets.Close(_socket); }
 
-    void Send(Bytes message) override { _sockets.Send(_socket, std::move(message)); }
+    void Send(Bytes message) override { _sockets.Send(_socket, std::move(message), false); }
+    void SendDatagram(Bytes message) override { _sockets.Send(_socket, std::move(message), true); }
+    std::uint64_t DroppedDatagrams() const override { return _socket->dropped; }
     std::optional<Bytes> Receive() override { return _socket->inbox.Take(); }
     std::optional<std::string> Failure() const override { return _socket->inbox.Failure(); }
 

@@ -155,6 +155,35 @@ TEST_F(OnlineSocketLink, AWrongUpgradeABrokenFrameOrATooLongMessageEndsTheLinkAf
     EXPECT_EQ(server.ReadToEnd(), "");
 }
 
+TEST_F(OnlineSocketLink, ADatagramThatWaitedBehindAServerNotReadingIsDroppedAndNothingElse) {
+    auto link = Connect();
+    const auto server = Accept();
+    // Far more than the system holds for a connection whose other end does not read.
+    const std::string large(200'000, 'x');
+    std::vector<std::string> reliable;
+    for (int n = 0; n < 3; ++n) {
+        reliable.push_back(std::to_string(n) + large);
+        link->Send(BytesOf(reliable.back()));
+    }
+    for (int n = 0; n < 5; ++n) {
+        link->SendDatagram(BytesOf("stale " + std::to_string(n)));
+        reliable.push_back("after " + std::to_string(n));
+        link->Send(BytesOf(reliable.back()));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(link->DroppedDatagrams(), 0U);
+
+    for (const auto& message : reliable)
+        ASSERT_EQ(NextFrame(server), std::pair(Reader::Found::Message, BytesOf(message)));
+    EXPECT_EQ(link->DroppedDatagrams(), 5U);
+    // Once the link keeps up again, a datagram goes as any message does.
+    link->SendDatagram(BytesOf("fresh"));
+    link->Send(BytesOf("last"));
+    EXPECT_EQ(NextFrame(server), std::pair(Reader::Found::Message, BytesOf("fresh")));
+    EXPECT_EQ(NextFrame(server), std::pair(Reader::Found::Message, BytesOf("last")));
+    EXPECT_EQ(link->DroppedDatagrams(), 5U);
+}
+
 TEST_F(OnlineSocketLink, ASilentServerIsPingedAfterFiveSecondsAndGivenUpAfterTen) {
     auto link = Connect();
     const auto server = Accept();
