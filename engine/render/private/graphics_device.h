@@ -57,6 +57,9 @@ public:
     /// Copies the pixels of `source`, which is drawn into, to the same place in `target`.
     void Blit(const DrawTarget& source, const DrawTarget& target);
 
+    /// Hands the renderer what has been drawn so far, so that it draws while the caller goes on.
+    static void StartDrawing();
+
     /// Whether the list, drawn on the target, hides whatever was drawn there before it.
     bool Hides(const DrawList& list, const DrawTarget& target);
 
@@ -83,8 +86,9 @@ private:
     void Upload(const DrawList& list);
     static bool IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target);
     std::optional<size_t> CoveringBatch(const DrawList& list, const DrawTarget& target);
-    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones.
-    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target);
+    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones: of the
+    /// batch that hides the most of `within`, in the target's pixels.
+    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within);
 
     /// Leaves out the pixels of `hidden`, and draws none outside `within`, which holds `share` of what it covers.
     void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden, const Rect& within,
