@@ -206,15 +206,21 @@ Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTa
     return hidden.IsEmpty() ? Rect{} : Rect::Between(min, glm::max(min, max));
 }
 
-bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
-                              const Asset<Texture>& source, const DrawTarget& target) {
+std::string GraphicsDevice::PassKey(std::span<const PassEffect> effects) {
     std::string key;
     for (const PassEffect& effect : effects) {
         key += '>' + effect.shader->address;
         for (const std::string& zero : effect.zeros) key += ' ' + zero;
     }
+    return key;
+}
+
+bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
+                              const Asset<Texture>& source, const DrawTarget& target) {
+    const std::string key = PassKey(effects);
     const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
     if (!program.IsValid()) return false;
+    _passesDrawn.insert(key);
 
     Bind(target);
     Upload(_fullScreen);
@@ -228,6 +234,15 @@ bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const Propert
 
 void GraphicsDevice::Copy(const Asset<Texture>& source, const DrawTarget& target) {
     DrawPass({}, {}, source, target);
+}
+
+bool GraphicsDevice::ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
+                               const Asset<Texture>& source) {
+    const std::string key = PassKey(effects);
+    if (!_passesDrawn.insert(key).second) return false;
+    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
+    if (program.IsValid()) DrawNowhere(program, {Blend::Opaque}, properties, source);
+    return true;
 }
 
 Picture GraphicsDevice::Read(const DrawTarget& target) {
@@ -377,15 +392,14 @@ bool GraphicsDevice::PrepareOneAhead() {
 }
 
 void GraphicsDevice::DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends,
-                                 const PropertyBlock& defaults) {
+                                 const PropertyBlock& defaults, const Asset<Texture>& picture) {
     if (!_lastTarget) return;
     const Asset<Texture> texture = _lastTarget->texture.lock();
     if (!texture && !_lastTarget->isWindow) return;
     glBindFramebuffer(GL_FRAMEBUFFER, texture ? _textures.DrawInto(texture) : 0);
     glScissor(0, 0, 0, 0);
     Upload(_fullScreen);
-    const Asset<Texture>& white = Texture::White();
-    SetBuiltIns(white, {texture, Rect::Between({0, 0}, texture ? texture->Size() : white->Size())});
+    SetBuiltIns(picture, {texture, Rect::Between({0, 0}, texture ? texture->Size() : picture->Size())});
     program.Use({&_builtIns, &defaults}, _textures, false);
     const DrawList::Batch& quad = _fullScreen.Batches().front();
     for (const Blend blend : blends) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -71,6 +72,10 @@ public:
                   const DrawTarget& target);
     void Copy(const Asset<Texture>& source, const DrawTarget& target);
 
+    /// Makes the code of a pass that `DrawPass` has not drawn yet, drawing it nowhere on the target drawn on last, from
+    /// `source`; false when there was nothing to make.
+    bool ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties, const Asset<Texture>& source);
+
     Picture Read(const DrawTarget& target);
 
     /// Lets go of the textures that nobody else holds any more.
@@ -102,14 +107,18 @@ private:
     const GlProgram& ProgramFor(const std::string& key, auto&& makeSource);
 
     /// Draws with the program where no pixel is touched, on what was drawn on last. The software renderer makes a
-    /// program's code only when it is first drawn, for the blend and the kind of target of that draw: this makes it
-    /// ahead for these blends, that target and a plain picture.
-    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults);
+    /// program's code only when it is first drawn, for the blend and the kind of target of that draw, and the kind of
+    /// picture it reads: this makes it ahead for these blends, that target and `picture`.
+    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults,
+                     const Asset<Texture>& picture = Texture::White());
+    static std::string PassKey(std::span<const PassEffect> effects);
 
     RenderStats& _stats;
     TextureCache _textures{_stats};
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
+    /// The passes drawn or readied, by key.
+    std::set<std::string, std::less<>> _passesDrawn;
     /// Shader names, each with the keywords of one variant.
     std::optional<std::vector<std::pair<std::string, Material::Keywords>>> _shadersAhead;
     struct LastTarget {
