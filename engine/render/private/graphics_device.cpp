@@ -184,9 +184,8 @@ std::optional<size_t> GraphicsDevice::CoveringBatch(const DrawList& list, const 
 
 Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within) {
     // In fractions of the target, as a batch's filled rectangle is.
-    const Rect seen =
-        Rect::Between((within.Min() - target.area.Min()) / target.area.Size(),
-                      (within.Max() - target.area.Min()) / target.area.Size());
+    const Rect seen = Rect::Between((within.Min() - target.area.Min()) / target.area.Size(),
+                                    (within.Max() - target.area.Min()) / target.area.Size());
     Rect hidden, hiddenSeen;
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first + 1)) {
         const Rect filledSeen = batch.filled.Intersection(seen);

@@ -15,7 +15,8 @@ TEST_F(PicturesAhead, AreThoseThatADocumentOrItsTemplatesNameAnywhereAndItsOwnLo
     WriteContent("Assets/Damaged.png", png.substr(0, png.size() / 2));
     WriteContent("Assets/Shade.png", Picture::Filled({64, 48}, Color::Black).ToPng());
     // A template that names a picture, and itself through another.
-    WriteContent("Assets/Lamp.mould", R"({"name": "Lamp", "components": {"SpriteRenderer": {"sprite": "Assets/Shade.png"}},
+    WriteContent("Assets/Lamp.mould",
+                 R"({"name": "Lamp", "components": {"SpriteRenderer": {"sprite": "Assets/Shade.png"}},
         "children": [{"mould": "Assets/Again.mould"}]})");
     WriteContent("Assets/Again.mould", R"({"mould": "Assets/Lamp.mould"})");
     WriteContent("Assets/Scene.tableau", R"({"objects": [

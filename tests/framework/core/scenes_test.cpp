@@ -76,9 +76,8 @@ TEST_F(Scenes, AWholeCoverHidesWhatLiesUnderItWhichIsThenNotDrawn) {
 
     const Picture covered = screen.Capture();
     const int coveredDrawCalls = screen.Stats().drawCalls;
-    EXPECT_TRUE(std::ranges::all_of(covered.pixels, [&, at = 0](uint8_t channel) mutable {
-        return channel == (at++ % 4 == 3 ? 255 : 0);
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        covered.pixels, [&, at = 0](uint8_t channel) mutable { return channel == (at++ % 4 == 3 ? 255 : 0); }));
     // Drawn through its shader while it lifts, over the room.
     Transition::Instance()->SetFadeValue(0.5f);
     screen.Capture();
