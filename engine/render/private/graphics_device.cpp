@@ -235,13 +235,17 @@ void GraphicsDevice::Copy(const Asset<Texture>& source, const DrawTarget& target
     DrawPass({}, {}, source, target);
 }
 
-bool GraphicsDevice::ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
+void GraphicsDevice::ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
                                const Asset<Texture>& source) {
     const std::string key = PassKey(effects);
-    if (!_passesDrawn.insert(key).second) return false;
+    _passesDrawn.insert(key);
     const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
-    if (program.IsValid()) DrawNowhere(program, {Blend::Opaque}, properties, source);
-    return true;
+    if (!program.IsValid()) return;
+    // A texture never drawn into has no pixels for the renderer, which would read it as another kind.
+    const std::optional<LastTarget> last = _lastTarget;
+    Clear(DrawTarget::Whole(source), Color::Clear);
+    _lastTarget = last;
+    DrawNowhere(program, {Blend::Opaque}, properties, source);
 }
 
 Picture GraphicsDevice::Read(const DrawTarget& target) {

@@ -72,9 +72,10 @@ public:
                   const DrawTarget& target);
     void Copy(const Asset<Texture>& source, const DrawTarget& target);
 
-    /// Makes the code of a pass that `DrawPass` has not drawn yet, drawing it nowhere on the target drawn on last, from
-    /// `source`; false when there was nothing to make.
-    bool ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties, const Asset<Texture>& source);
+    /// Makes the code of a pass, drawing it nowhere on the target drawn on last, from `source`, which it clears.
+    void ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties, const Asset<Texture>& source);
+    /// Whether `DrawPass` or `ReadyPass` has drawn the pass.
+    bool WasPassDrawn(std::span<const PassEffect> effects) const { return _passesDrawn.contains(PassKey(effects)); }
 
     Picture Read(const DrawTarget& target);
 

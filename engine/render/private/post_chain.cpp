@@ -54,9 +54,10 @@ bool PostChain::ReadyOneAhead() {
     while (!_hidden.empty()) {
         const Pass pass = std::move(_hidden.back());
         _hidden.pop_back();
+        if (_device.WasPassDrawn(pass.effects)) continue;
         // From a picture of the kind that its source would be.
-        const Asset<Texture> source = Borrow(PassSize(_hiddenSize, pass.effects.front().shader->rows));
-        if (_device.ReadyPass(pass.effects, pass.properties, source)) return true;
+        _device.ReadyPass(pass.effects, pass.properties, Borrow(_hiddenSize));
+        return true;
     }
     return false;
 }
