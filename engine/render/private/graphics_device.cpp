@@ -155,10 +155,6 @@ void GraphicsDevice::Blit(const DrawTarget& source, const DrawTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
-void GraphicsDevice::StartDrawing() {
-    glFlush();
-}
-
 bool GraphicsDevice::Hides(const DrawList& list, const DrawTarget& target) {
     return CoveringBatch(list, target).has_value();
 }

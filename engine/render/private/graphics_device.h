@@ -58,9 +58,6 @@ public:
     /// Copies the pixels of `source`, which is drawn into, to the same place in `target`.
     void Blit(const DrawTarget& source, const DrawTarget& target);
 
-    /// Hands the renderer what has been drawn so far, so that it draws while the caller goes on.
-    static void StartDrawing();
-
     /// Whether the list, drawn on the target, hides whatever was drawn there before it.
     bool Hides(const DrawList& list, const DrawTarget& target);
 

@@ -165,45 +165,27 @@ void OverlayCache::Draw(const DrawList& list, const DrawTarget& target) {
         now.push_back(See(list, batch, reaches.back().all));
     }
 
-    const std::vector<Rect> changed = _area == target.area ? ChangedAreas(now) : std::vector{target.area};
-    float share = 0;
-    for (const Rect& area : changed) share += area.width * area.height;
-    _area = target.area;
-    _drawn = std::move(now);
-    if (share > MostChanged * target.area.width * target.area.height) {
-        // While much of it moves, the pictures are not worth keeping.
-        _device.Draw(list, target);
-        for (Kept& kept : _kept) kept.stale = {target.area};
-        return;
-    }
-
     const Vector2Int size = glm::ceil(target.area.Max());
-    for (Kept& kept : _kept) {
-        if (!kept.picture || kept.picture->Size() != size) {
-            kept.picture = MakeAsset<RenderTexture>(size);
-            kept.stale = {target.area};
-        }
-        for (const Rect& area : changed) Add(kept.stale, area);
+    if (!_picture || _picture->Size() != size) {
+        _picture = MakeAsset<RenderTexture>(size);
+        _isKept = false;
     }
-    Kept& newest = _kept[_newest];
-    Kept& older = _kept[1 - _newest];
-    const DrawTarget shown{newest.picture, target.area}, drawn{older.picture, target.area};
-    if (newest.stale.empty()) return _device.Blit(shown, target);
-
-    const bool isShownWhole = newest.stale.size() == 1 && newest.stale.front() == target.area;
-    if (!isShownWhole && older.stale.size() == 1 && older.stale.front() == target.area) {
-        // Rather than drawn whole, it starts from the other.
-        _device.Blit(shown, drawn);
-        older.stale = newest.stale;
+    std::vector<Rect> areas = _area == target.area ? ChangedAreas(now) : std::vector{target.area};
+    float changed = 0;
+    for (const Rect& area : areas) changed += area.width * area.height;
+    if (changed > MostChanged * target.area.width * target.area.height) {
+        // While much of it moves, the picture is not worth keeping.
+        _device.Draw(list, target);
+        _isKept = false;
+    } else {
+        if (!_isKept) areas = {target.area};
+        const DrawTarget kept{_picture, target.area};
+        _device.DrawWithin(list, kept, areas, reaches);
+        _device.Blit(kept, target);
+        _isKept = true;
     }
-    _device.DrawWithin(list, drawn, older.stale, reaches);
-    older.stale.clear();
-    _newest = 1 - _newest;
-    if (isShownWhole) return _device.Blit(drawn, target);
-
-    _device.StartDrawing();
-    _device.Blit(shown, target);
-    for (const Rect& area : newest.stale) _device.Blit({older.picture, area}, {target.texture, area});
+    _drawn = std::move(now);
+    _area = target.area;
 }
 
 void OverlayCache::Idle() {
@@ -211,10 +193,10 @@ void OverlayCache::Idle() {
 }
 
 void OverlayCache::Drop() {
-    _kept = {};
-    _newest = 0;
+    _picture = nullptr;
     _drawn.clear();
     _area = {};
+    _isKept = false;
 }
 
 std::vector<Rect> OverlayCache::ChangedAreas(const std::vector<Drawn>& now) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,10 +22,6 @@ namespace orvale {
 /// Around each such batch, where it was and where it is, every batch of the list that has a triangle there is drawn
 /// again, in order, over the same backdrop; so each pixel comes out as drawing the whole list would make it. While
 /// much of the screen changes, as under a fade, the list is drawn straight on the target instead.
-///
-/// Two pictures are kept, drawn into in turns. The one drawn a frame ago is copied to the target while the other is
-/// brought up to date, and then only what changed is copied from that: on the software renderer a copy is the main
-/// thread's, and a draw its other threads', so the copy of the whole screen goes on beside the drawing.
 class OverlayCache {
 public:
     explicit OverlayCache(GraphicsDevice& device) : _device(device) {}
@@ -70,20 +65,13 @@ private:
     std::vector<Rect> ChangedAreas(const std::vector<Drawn>& now) const;
     void Drop();
 
-    /// A picture of the overlay, and where it is not what `_drawn` drew.
-    struct Kept {
-        Asset<Texture> picture;
-        /// All of it until it has been drawn whole.
-        std::vector<Rect> stale;
-    };
-
     GraphicsDevice& _device;
-    std::array<Kept, 2> _kept;
-    /// The one drawn last.
-    size_t _newest = 0;
+    Asset<Texture> _picture;
     /// The batches drawn last, and where.
     std::vector<Drawn> _drawn;
     Rect _area;
+    /// Whether `_picture` holds what `_drawn` drew.
+    bool _isKept = false;
     int _idleFrames = 0;
 };
 

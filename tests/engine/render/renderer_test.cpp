@@ -301,8 +301,7 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         expectAsDrawnWhole();
     }
 
-    // What reads the time in steps of half a second is drawn again only as a step comes, in two frames of thirty, and
-    // in the frame after each, into the other kept picture.
+    // What reads the time in steps of half a second is drawn again only as a step comes, in two frames of thirty.
     stepping->SetEnabled(true);
     expectAsDrawnWhole();
     std::vector<int> drawCalls;
@@ -310,7 +309,7 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         Step();
         drawCalls.push_back(expectAsDrawnWhole());
     }
-    EXPECT_EQ(std::ranges::count(drawCalls, std::ranges::min(drawCalls)), 26);
+    EXPECT_EQ(std::ranges::count(drawCalls, std::ranges::min(drawCalls)), 28);
 }
 
 TEST_F(RendererTest, ALightReachesOnlyItsOwnRoom) {
