@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -17,27 +19,58 @@ namespace {
 /// Leaves cores to the main loop and the renderer.
 constexpr unsigned MostDecoders = 4;
 
-void CollectPictures(const DataNode& node, std::set<std::string>& addresses) {
-    if (node.IsText() && node.Text().ends_with(".png")) addresses.insert(node.Text());
+/// The ".png" addresses in a document, and the templates (".mould") that it names.
+void CollectNames(const DataNode& node, std::set<std::string>& pictures, std::vector<std::string>& templates) {
+    if (node.IsText() && node.Text().ends_with(".png")) pictures.insert(node.Text());
+    if (node.IsText() && node.Text().ends_with(".mould")) templates.push_back(node.Text());
     if (node.IsList()) {
-        for (const DataNode& element : node.Elements()) CollectPictures(element, addresses);
+        for (const DataNode& element : node.Elements()) CollectNames(element, pictures, templates);
     }
     if (node.IsRecord()) {
-        for (const auto& [name, member] : node.Members()) CollectPictures(member, addresses);
+        for (const auto& [name, member] : node.Members()) CollectNames(member, pictures, templates);
     }
 }
 
-std::vector<Asset<Texture>> DecodeSideBySide(Catalogue& catalogue, const std::string& document) {
-    const auto file = catalogue.Locate(document);
-    if (!file) return {};
-    std::set<std::string> named;
-    try {
-        CollectPictures(DataNode::Parse(FileSystem().Read(*file), document), named);
-    } catch (const std::exception&) {
-        return {};
+/// The pictures that the document names, itself or through its templates and theirs, since its load decodes those
+/// too. A document that cannot be read names nothing.
+std::set<std::string> PicturesNamedIn(const Catalogue& catalogue, const std::string& document) {
+    std::set<std::string> pictures, read;
+    std::vector<std::string> documents{document};
+    while (!documents.empty()) {
+        const std::string next = std::move(documents.back());
+        documents.pop_back();
+        if (!read.insert(next).second) continue;
+        const auto file = catalogue.Locate(next);
+        if (!file) continue;
+        try {
+            CollectNames(DataNode::Parse(FileSystem().Read(*file), next), pictures, documents);
+        } catch (const std::exception&) {
+            // Its own load reports it.
+        }
     }
+    return pictures;
+}
 
-    const std::vector<std::string> addresses(named.begin(), named.end());
+/// Largest first, so that the few large ones do not come last, each on a thread of its own, while the others wait.
+std::vector<std::string> LargestFirst(const Catalogue& catalogue, const std::set<std::string>& pictures) {
+    std::vector<std::pair<uintmax_t, std::string>> sized;
+    for (const std::string& address : pictures) {
+        std::error_code unknown;
+        const auto file = catalogue.Locate(address);
+        const uintmax_t size = file ? std::filesystem::file_size(*file, unknown) : 0;
+        sized.emplace_back(unknown ? 0 : size, address);
+    }
+    std::ranges::sort(sized, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> addresses;
+    for (auto& [size, address] : sized) addresses.push_back(std::move(address));
+    return addresses;
+}
+
+std::vector<Asset<Texture>> DecodeSideBySide(Catalogue& catalogue, const std::string& document) {
+    if (!catalogue.Locate(document)) return {};
+    const std::vector<std::string> addresses = LargestFirst(catalogue, PicturesNamedIn(catalogue, document));
     std::vector<Asset<Texture>> pictures(addresses.size());
     std::atomic<size_t> next = 0;
     const auto decode = [&] {

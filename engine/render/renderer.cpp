@@ -51,6 +51,7 @@ public:
         const bool overlayHides = device.Hides(_overlay, screen);
         if (hasScreenCamera && overlayHides) {
             ListUnseen(*cameras.back(), screen);
+            NoteHiddenEffects(*cameras.back(), screen);
         } else if (hasScreenCamera) {
             DrawStack(*cameras.back(), screen);
         }
@@ -72,6 +73,8 @@ public:
         DrawFrame(window);
         return window;
     }
+
+    bool PrepareOneAhead() { return _post.ReadyOneAhead() || device.PrepareOneAhead(); }
 
     RenderStats stats;
     GraphicsDevice device{stats};
@@ -109,6 +112,14 @@ private:
         }
     }
 
+    /// What the stack's post effects would have drawn, made ahead, so that the frame that first shows them, as a cover
+    /// lifts, does not make it.
+    void NoteHiddenEffects(const Camera& base, const DrawTarget& target) {
+        const std::vector<const Camera*> cameras = WithStack(base);
+        if (std::ranges::none_of(cameras, [](const Camera* camera) { return camera->postProcessing; })) return;
+        _post.NoteHidden(PostProcessVolume::ActiveEffects(), target.area.Size());
+    }
+
     void Flush(const DrawTarget& target, std::optional<Color> clear = std::nullopt) {
         device.Draw(_list, target, clear);
         _list.Clear();
@@ -138,7 +149,7 @@ void Renderer::DrawUnseen(Vector2Int windowSize) {
 }
 
 void Renderer::PrepareAhead(std::chrono::steady_clock::time_point until) {
-    while (std::chrono::steady_clock::now() < until && _pipeline->device.PrepareOneAhead()) {
+    while (std::chrono::steady_clock::now() < until && _pipeline->PrepareOneAhead()) {
     }
 }
 

@@ -14,6 +14,8 @@ public:
     void Begin(const PlacedGraphic& place);
 
     const Rect& LocalRect() const { return _place->localRect; }
+    /// What the groups around the graphic multiply its opacity by.
+    float Alpha() const { return _place->alpha; }
     bool CanShow(const Rect& rect) const { return !_place->VisiblePart(rect).IsEmpty(); }
 
     /// Neither turned nor scaled, so worth fitting to the pixels.

@@ -106,7 +106,7 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     if (batches.empty()) return;
     Bind(target);
     Upload(list);
-    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
+    const Rect hidden = covering ? HiddenArea(list, first, target, target.area) : Rect{};
     for (size_t index = first; index < batches.size(); ++index) {
         if (!IsDrawnOn(batches[index], target)) continue;
         DrawBatch(batches[index], target, index == first ? hidden : Rect{}, target.area, 1);
@@ -121,9 +121,10 @@ void GraphicsDevice::DrawWithin(const DrawList& list, const DrawTarget& target, 
     const size_t first = covering.value_or(0);
     Bind(target);
     Upload(list);
-    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     std::vector<bool> isDrawn(batches.size());
     for (const Rect& area : areas) {
+        // Each area has its own: under a side monitor the desk is hidden as under the main one.
+        const Rect hidden = covering ? HiddenArea(list, first, target, area) : Rect{};
         for (size_t index = first; index < batches.size(); ++index) {
             const Reach& reach = reaches[index];
             const Rect within = Within(reach, area);
@@ -177,14 +178,22 @@ std::optional<size_t> GraphicsDevice::CoveringBatch(const DrawList& list, const 
     return std::nullopt;
 }
 
-Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target) {
-    Rect hidden;
+Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within) {
+    // In fractions of the target, as a batch's filled rectangle is.
+    const Rect seen = Rect::Between((within.Min() - target.area.Min()) / target.area.Size(),
+                                    (within.Max() - target.area.Min()) / target.area.Size());
+    Rect hidden, hiddenSeen;
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first + 1)) {
-        if (batch.filled.width * batch.filled.height <= hidden.width * hidden.height || !IsDrawnOn(batch, target)) {
+        const Rect filledSeen = batch.filled.Intersection(seen);
+        if (filledSeen.IsEmpty() || filledSeen.width * filledSeen.height <= hiddenSeen.width * hiddenSeen.height ||
+            !IsDrawnOn(batch, target)) {
             continue;
         }
         const Shader* shader = ShaderOf(batch);
-        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) hidden = batch.filled;
+        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) {
+            hidden = batch.filled;
+            hiddenSeen = filledSeen;
+        }
     }
     // A pixel is drawn when its centre is inside; one whole pixel in from each edge leaves rounding no say.
     const Vector2 min = glm::ceil(target.area.Min() + hidden.Min() * target.area.Size()) + 1.f;
@@ -192,15 +201,21 @@ Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTa
     return hidden.IsEmpty() ? Rect{} : Rect::Between(min, glm::max(min, max));
 }
 
-bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
-                              const Asset<Texture>& source, const DrawTarget& target) {
+std::string GraphicsDevice::PassKey(std::span<const PassEffect> effects) {
     std::string key;
     for (const PassEffect& effect : effects) {
         key += '>' + effect.shader->address;
         for (const std::string& zero : effect.zeros) key += ' ' + zero;
     }
+    return key;
+}
+
+bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
+                              const Asset<Texture>& source, const DrawTarget& target) {
+    const std::string key = PassKey(effects);
     const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
     if (!program.IsValid()) return false;
+    _passesDrawn.insert(key);
 
     Bind(target);
     Upload(_fullScreen);
@@ -214,6 +229,19 @@ bool GraphicsDevice::DrawPass(std::span<const PassEffect> effects, const Propert
 
 void GraphicsDevice::Copy(const Asset<Texture>& source, const DrawTarget& target) {
     DrawPass({}, {}, source, target);
+}
+
+void GraphicsDevice::ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties,
+                               const Asset<Texture>& source) {
+    const std::string key = PassKey(effects);
+    _passesDrawn.insert(key);
+    const GlProgram& program = ProgramFor(key, [&] { return ShaderSource::ForEffects(effects); });
+    if (!program.IsValid()) return;
+    // A texture never drawn into has no pixels for the renderer, which would read it as another kind.
+    const std::optional<LastTarget> last = _lastTarget;
+    Clear(DrawTarget::Whole(source), Color::Clear);
+    _lastTarget = last;
+    DrawNowhere(program, {Blend::Opaque}, properties, source);
 }
 
 Picture GraphicsDevice::Read(const DrawTarget& target) {
@@ -363,15 +391,14 @@ bool GraphicsDevice::PrepareOneAhead() {
 }
 
 void GraphicsDevice::DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends,
-                                 const PropertyBlock& defaults) {
+                                 const PropertyBlock& defaults, const Asset<Texture>& picture) {
     if (!_lastTarget) return;
     const Asset<Texture> texture = _lastTarget->texture.lock();
     if (!texture && !_lastTarget->isWindow) return;
     glBindFramebuffer(GL_FRAMEBUFFER, texture ? _textures.DrawInto(texture) : 0);
     glScissor(0, 0, 0, 0);
     Upload(_fullScreen);
-    const Asset<Texture>& white = Texture::White();
-    SetBuiltIns(white, {texture, Rect::Between({0, 0}, texture ? texture->Size() : white->Size())});
+    SetBuiltIns(picture, {texture, Rect::Between({0, 0}, texture ? texture->Size() : picture->Size())});
     program.Use({&_builtIns, &defaults}, _textures, false);
     const DrawList::Batch& quad = _fullScreen.Batches().front();
     for (const Blend blend : blends) {

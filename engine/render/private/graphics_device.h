@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -68,6 +69,11 @@ public:
                   const DrawTarget& target);
     void Copy(const Asset<Texture>& source, const DrawTarget& target);
 
+    /// Makes the code of a pass, drawing it nowhere on the target drawn on last, from `source`, which it clears.
+    void ReadyPass(std::span<const PassEffect> effects, const PropertyBlock& properties, const Asset<Texture>& source);
+    /// Whether `DrawPass` or `ReadyPass` has drawn the pass.
+    bool WasPassDrawn(std::span<const PassEffect> effects) const { return _passesDrawn.contains(PassKey(effects)); }
+
     Picture Read(const DrawTarget& target);
 
     /// Lets go of the textures that nobody else holds any more.
@@ -83,8 +89,9 @@ private:
     void Upload(const DrawList& list);
     static bool IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target);
     std::optional<size_t> CoveringBatch(const DrawList& list, const DrawTarget& target);
-    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones.
-    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target);
+    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones: of the
+    /// batch that hides the most of `within`, in the target's pixels.
+    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within);
 
     /// Leaves out the pixels of `hidden`, and draws none outside `within`, which holds `share` of what it covers.
     void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden, const Rect& within,
@@ -98,14 +105,18 @@ private:
     const GlProgram& ProgramFor(const std::string& key, auto&& makeSource);
 
     /// Draws with the program where no pixel is touched, on what was drawn on last. The software renderer makes a
-    /// program's code only when it is first drawn, for the blend and the kind of target of that draw: this makes it
-    /// ahead for these blends, that target and a plain picture.
-    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults);
+    /// program's code only when it is first drawn, for the blend and the kind of target of that draw, and the kind of
+    /// picture it reads: this makes it ahead for these blends, that target and `picture`.
+    void DrawNowhere(const GlProgram& program, std::initializer_list<Blend> blends, const PropertyBlock& defaults,
+                     const Asset<Texture>& picture = Texture::White());
+    static std::string PassKey(std::span<const PassEffect> effects);
 
     RenderStats& _stats;
     TextureCache _textures{_stats};
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
+    /// The passes drawn or readied, by key.
+    std::set<std::string, std::less<>> _passesDrawn;
     /// Shader names, each with the keywords of one variant.
     std::optional<std::vector<std::pair<std::string, Material::Keywords>>> _shadersAhead;
     struct LastTarget {

@@ -45,6 +45,23 @@ void PostChain::Apply(std::span<const PostEffect* const> effects, Asset<Texture>
     _device.Copy(source, target);
 }
 
+void PostChain::NoteHidden(std::span<const PostEffect* const> effects, Vector2Int size) {
+    _hidden = Plan(effects);
+    _hiddenSize = size;
+}
+
+bool PostChain::ReadyOneAhead() {
+    while (!_hidden.empty()) {
+        const Pass pass = std::move(_hidden.back());
+        _hidden.pop_back();
+        if (_device.WasPassDrawn(pass.effects)) continue;
+        // From a picture of the kind that its source would be.
+        _device.ReadyPass(pass.effects, pass.properties, Borrow(_hiddenSize));
+        return true;
+    }
+    return false;
+}
+
 void PostChain::EndFrame() {
     for (Spare& spare : _spares) ++spare.idleFrames;
     std::erase_if(_spares, [](const Spare& spare) { return spare.idleFrames > FramesKeptIdle; });

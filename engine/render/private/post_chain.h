@@ -21,6 +21,13 @@ public:
 
     void Apply(std::span<const PostEffect* const> effects, Asset<Texture> source, const DrawTarget& target);
 
+    /// Notes the passes that `Apply` would draw for a picture of this size, where the picture is hidden and not drawn,
+    /// so that `ReadyOneAhead` can make them before they first show.
+    void NoteHidden(std::span<const PostEffect* const> effects, Vector2Int size);
+
+    /// Makes the code of one of those passes that has not been drawn yet, drawing nowhere; false when none is left.
+    bool ReadyOneAhead();
+
     /// Frees the textures that have not been borrowed for a few frames.
     void EndFrame();
 
@@ -39,6 +46,8 @@ private:
 
     GraphicsDevice& _device;
     std::vector<Spare> _spares;
+    std::vector<Pass> _hidden;
+    Vector2Int _hiddenSize{};
 };
 
 }  // namespace orvale

@@ -28,6 +28,9 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
+    /// Whether, drawn now, it would be an opaque colour, which a plain quad draws to the same pixels.
+    bool IsPlainlyOpaque(const Painter& painter) const;
+
     Asset<Shader> _shader;
     Asset<Texture> _maskTexture;
 

@@ -421,6 +421,21 @@ vec4 Shade() {
     }
 }
 
+TEST_F(RendererTest, PostEffectsHiddenUnderACoverAreMadeAheadAndCostNothingWhenItLifts) {
+    AddEffect("Test/Dim", "uniform float _Amount;\nvec3 Effect(vec2 uv) { return Source(uv) * _Amount; }", 0.5f);
+    AddSquare(Red, {0, 0, 0}, 20);
+    const auto cover = AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Color::Black))});
+    screen.Capture();
+    EXPECT_EQ(screen.Stats().postPasses, 0);
+    // The pass comes first of what is readied.
+    screen.PrepareAhead(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+
+    cover->SetEnabled(false);
+    EXPECT_TRUE(IsNear(Seen(), {0.5f, 0, 0}));
+    EXPECT_EQ(screen.Stats().postPasses, 1);
+    EXPECT_EQ(screen.Stats().shadersCompiled, 0);
+}
+
 TEST_F(RendererTest, GlyphTexturesFollowTheirWritesAndAreClipped) {
     const auto atlas = MakeAsset<Texture>(Vector2Int(8), PixelFormat::Alpha);
     const auto sketch = AddSketch({.texture = atlas, .tint = Red, .clip = Rect{0, 0, 960, 540}});

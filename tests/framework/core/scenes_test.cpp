@@ -1,9 +1,12 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tasks/wait.h"
 #include "framework/core/scenes/scene_entry_base.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/core/state/game_manager.h"
 #include "tests/support/framework_test.h"
+#include "tests/support/render_test.h"
 
 namespace orvale {
 
@@ -60,6 +63,27 @@ TEST_F(Scenes, TheCoverFadesFromWhereItIsAtTheGamesSpeed) {
 
     EXPECT_TRUE(Transition::Instance()->FadeInAsync(0).IsDone());
     EXPECT_TRUE(image->IsEnabled());
+}
+
+TEST_F(Scenes, AWholeCoverHidesWhatLiesUnderItWhichIsThenNotDrawn) {
+    TestScreen screen;
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"layers": ["Default"]}}})");
+    const auto object = SceneObject::Create("Room");
+    object->transform.scale = Vector3(2000);
+    const auto room = object->AddComponent<SpriteRenderer>();
+    room->sprite = Sprite::Of(Texture::White());
+    room->color = {1, 0, 0};
+
+    const Picture covered = screen.Capture();
+    const int coveredDrawCalls = screen.Stats().drawCalls;
+    EXPECT_TRUE(std::ranges::all_of(
+        covered.pixels, [&, at = 0](uint8_t channel) mutable { return channel == (at++ % 4 == 3 ? 255 : 0); }));
+    // Drawn through its shader while it lifts, over the room.
+    Transition::Instance()->SetFadeValue(0.5f);
+    screen.Capture();
+    EXPECT_GT(screen.Stats().drawCalls, coveredDrawCalls);
+    Transition::Instance()->SetFadeValue(1);
+    EXPECT_EQ(screen.Capture().pixels, covered.pixels);
 }
 
 TEST_F(Scenes, AnEntryCoversTheScreenAndRunsItsStepsApart) {
