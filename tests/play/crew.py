@@ -57,13 +57,16 @@ class Crew:
 
     def spot(self, game, anomaly_id):
         """Where it is in the picture, if it is still out. Nothing appears while it is watched, so a player who has
-        been watching its camera all along looks away; and an earlier report's outcome may still cover the picture."""
+        been watching its camera all along looks away: until then the guest's game has no trace of what the host drew
+        for that camera, though the host has it out. And an earlier report's outcome may still cover the picture."""
         for attempt in range(4):
             game.wait(1)
             camera = game.look()["camera"]
             found = next((a for a in game.look()["anomalies"] if a["id"] == anomaly_id), None)
-            if not found or "x" in found:
-                return found and (found["x"], found["y"])
+            if found and "x" in found:
+                return found["x"], found["y"]
+            if not found and not self.is_out(anomaly_id):
+                return None
             if attempt % 2:
                 self.go_to(game, camera % CAMERAS + 1)
                 game.wait(1)
