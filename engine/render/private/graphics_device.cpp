@@ -106,7 +106,7 @@ void GraphicsDevice::Draw(const DrawList& list, const DrawTarget& target, std::o
     if (batches.empty()) return;
     Bind(target);
     Upload(list);
-    const Rect hidden = covering ? HiddenArea(list, first, target, target.area) : Rect{};
+    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     for (size_t index = first; index < batches.size(); ++index) {
         if (!IsDrawnOn(batches[index], target)) continue;
         DrawBatch(batches[index], target, index == first ? hidden : Rect{}, target.area, 1);
@@ -121,10 +121,9 @@ void GraphicsDevice::DrawWithin(const DrawList& list, const DrawTarget& target, 
     const size_t first = covering.value_or(0);
     Bind(target);
     Upload(list);
+    const Rect hidden = covering ? HiddenArea(list, first, target) : Rect{};
     std::vector<bool> isDrawn(batches.size());
     for (const Rect& area : areas) {
-        // Each area has its own: under a side monitor the desk is hidden as under the main one.
-        const Rect hidden = covering ? HiddenArea(list, first, target, area) : Rect{};
         for (size_t index = first; index < batches.size(); ++index) {
             const Reach& reach = reaches[index];
             const Rect within = Within(reach, area);
@@ -178,22 +177,14 @@ std::optional<size_t> GraphicsDevice::CoveringBatch(const DrawList& list, const 
     return std::nullopt;
 }
 
-Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within) {
-    // In fractions of the target, as a batch's filled rectangle is.
-    const Rect seen = Rect::Between((within.Min() - target.area.Min()) / target.area.Size(),
-                                    (within.Max() - target.area.Min()) / target.area.Size());
-    Rect hidden, hiddenSeen;
+Rect GraphicsDevice::HiddenArea(const DrawList& list, size_t first, const DrawTarget& target) {
+    Rect hidden;
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first + 1)) {
-        const Rect filledSeen = batch.filled.Intersection(seen);
-        if (filledSeen.IsEmpty() || filledSeen.width * filledSeen.height <= hiddenSeen.width * hiddenSeen.height ||
-            !IsDrawnOn(batch, target)) {
+        if (batch.filled.width * batch.filled.height <= hidden.width * hidden.height || !IsDrawnOn(batch, target)) {
             continue;
         }
         const Shader* shader = ShaderOf(batch);
-        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) {
-            hidden = batch.filled;
-            hiddenSeen = filledSeen;
-        }
+        if (shader && IsOpaqueWhereDrawn(batch, *shader) && ProgramOf(batch, *shader).IsValid()) hidden = batch.filled;
     }
     // A pixel is drawn when its centre is inside; one whole pixel in from each edge leaves rounding no say.
     const Vector2 min = glm::ceil(target.area.Min() + hidden.Min() * target.area.Size()) + 1.f;

@@ -89,9 +89,8 @@ private:
     void Upload(const DrawList& list);
     static bool IsDrawnOn(const DrawList::Batch& batch, const DrawTarget& target);
     std::optional<size_t> CoveringBatch(const DrawList& list, const DrawTarget& target);
-    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones: of the
-    /// batch that hides the most of `within`, in the target's pixels.
-    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target, const Rect& within);
+    /// The pixels of the target that a batch after `first` hides with what it draws, shrunk to whole ones.
+    Rect HiddenArea(const DrawList& list, size_t first, const DrawTarget& target);
 
     /// Leaves out the pixels of `hidden`, and draws none outside `within`, which holds `share` of what it covers.
     void DrawBatch(const DrawList::Batch& batch, const DrawTarget& target, const Rect& hidden, const Rect& within,
