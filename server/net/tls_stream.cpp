@@ -106,6 +106,31 @@ TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_sha
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
 }
 
+TlsStream::ReceiveStatus TlsStream::ReceiveAhead(Core& core, beast::error_code& error) {
+    auto& stash = core.stash;
+    // OpenSSL has yet to read what an earlier receive brought.
+    if (stash.Held() > 0) return ReceiveStatus::done;
+    while (true) {
+        const auto got =
+            Arrivals::Receive(core.socket.native_handle(), stash.bytes.data(), stash.bytes.size(), core.arrivedBy);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && SocketBio::WouldBlock()) return ReceiveStatus::not_done;
+        if (got < 0) {
+            error = beast::error_code(errno, boost::system::system_category());
+            return ReceiveStatus::done;
+        }
+        // The end of the connection, which OpenSSL's next read finds for itself.
+        if (got == 0) {
+            core.drained = false;
+            return ReceiveStatus::done;
+        }
+        stash.begin = 0;
+        stash.end = static_cast<std::uint16_t>(got);
+        core.drained = got < static_cast<ssize_t>(stash.bytes.size());
+        return core.drained ? ReceiveStatus::done_and_exhausted : ReceiveStatus::done;
+    }
+}
+
 Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {
     if (!_core->socket.is_open()) return {.error = asio::error::bad_descriptor};
     ERR_clear_error();

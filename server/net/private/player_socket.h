@@ -134,6 +134,14 @@ private:
                 continue;
             }
             beast::error_code error;
+            if constexpr (IsSecure) {
+                // What comes is received as it comes, and the socket stays registered as it was.
+                if (_readAwaits == tcp::socket::wait_read) {
+                    co_await Wire().async_receive_ahead(asio::redirect_error(use_awaitable, error));
+                    if (error) break;
+                    continue;
+                }
+            }
             co_await Socket().async_wait(_readAwaits, asio::redirect_error(use_awaitable, error));
             if (error) break;
             MayRead();

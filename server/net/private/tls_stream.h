@@ -7,7 +7,14 @@
 #include <optional>
 #include <span>
 
+#include <boost/asio/async_result.hpp>
 #include <boost/asio/compose.hpp>
+#include <boost/asio/detail/bind_handler.hpp>
+#include <boost/asio/detail/fenced_block.hpp>
+#include <boost/asio/detail/handler_alloc_helpers.hpp>
+#include <boost/asio/detail/handler_work.hpp>
+#include <boost/asio/detail/reactor.hpp>
+#include <boost/asio/detail/reactor_op.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <openssl/err.h>
@@ -59,6 +66,16 @@ public:
     bool IsEmpty() const { return _core->drained && Held() == 0 && SSL_pending(_core->tls.get()) == 0; }
     /// The socket has been waited on, and may have something to read.
     void MayRead() { _core->drained = false; }
+
+    /// Waits until the socket has something, and receives it for OpenSSL's next read as it comes, so that the wait
+    /// leaves the socket's registration with the loop as it is: a wait of asio's changes it for each wait, one system
+    /// call more for each message. What came since the last receive found nothing is received at once. Completes with
+    /// the receive's error, if it failed; an end of the connection is left for the next read to find.
+    template <class Token>
+    auto async_receive_ahead(Token&& token) {
+        return asio::async_initiate<Token, void(beast::error_code)>(
+            [core = _core.get()](auto handler) { StartReceiveAhead(*core, std::move(handler)); }, token);
+    }
 
     /// Reads what has come, as much as one record holds at most, without waiting.
     Transfer ReadSome(std::span<std::uint8_t> into);
@@ -127,6 +144,69 @@ private:
 
     /// OpenSSL's way to the socket.
     friend struct SocketBio;
+
+    using ReceiveStatus = asio::detail::reactor_op::status;
+
+    /// Receives what has come into the stash: `not_done` if nothing has, `done_and_exhausted` if the system has nothing
+    /// more for now.
+    static ReceiveStatus ReceiveAhead(Core& core, beast::error_code& error);
+
+    /// A receive that the loop performs once the socket has something, or at once if it may have.
+    template <class Handler>
+    class ReceiveAheadOp final : public asio::detail::reactor_op {
+    public:
+        BOOST_ASIO_DEFINE_HANDLER_PTR(ReceiveAheadOp);
+
+        ReceiveAheadOp(Core& core, Handler& handler)
+            : reactor_op(beast::error_code(), &ReceiveAheadOp::Perform, &ReceiveAheadOp::Finish),
+              _core(core),
+              _handler(std::move(handler)),
+              _work(_handler, core.socket.get_executor()) {}
+
+        static ReceiveStatus Perform(reactor_op* base) {
+            auto* op = static_cast<ReceiveAheadOp*>(base);
+            return ReceiveAhead(op->_core, op->ec_);
+        }
+
+        /// Without an owner, the loop is being destroyed, and the handler is let go uncalled.
+        static void Finish(void* owner, asio::detail::operation* base, const beast::error_code&, std::size_t) {
+            auto* op = static_cast<ReceiveAheadOp*>(base);
+            ptr held = {asio::detail::addressof(op->_handler), op, op};
+            asio::detail::handler_work<Handler, executor_type> work(std::move(op->_work));
+            // The handler is moved out before the operation's memory, which it may own, is given back.
+            asio::detail::binder1<Handler, beast::error_code> bound(op->_handler, op->ec_);
+            held.h = asio::detail::addressof(bound.handler_);
+            held.reset();
+            if (!owner) return;
+            asio::detail::fenced_block fence(asio::detail::fenced_block::half);
+            work.complete(bound, bound.handler_);
+        }
+
+    private:
+        Core& _core;
+        Handler _handler;
+        asio::detail::handler_work<Handler, executor_type> _work;
+    };
+
+    /// asio keeps a socket's registration with its loop to itself; the receive above is given to the loop with it.
+    struct SocketInternals : tcp::socket {
+        static auto& Of(tcp::socket& socket) { return socket.*(&SocketInternals::impl_); }
+    };
+
+    template <class Handler>
+    static void StartReceiveAhead(Core& core, Handler handler) {
+        using Op = ReceiveAheadOp<Handler>;
+        auto& internals = SocketInternals::Of(core.socket);
+        auto& implementation = internals.get_implementation();
+        auto& reactor = asio::use_service<asio::detail::reactor>(internals.get_service().context());
+        typename Op::ptr held = {asio::detail::addressof(handler), Op::ptr::allocate(handler), nullptr};
+        held.p = new (held.v) Op(core, handler);
+        // Speculative: tried at once only if the socket was seen to have something since the last receive found
+        // nothing; otherwise queued for the socket's next event, with its registration left as it is.
+        reactor.start_op(asio::detail::reactor::read_op, implementation.socket_, implementation.reactor_data_, held.p,
+                         false, true);
+        held.v = held.p = nullptr;
+    }
 
     /// Calls `step` until it no longer would block, then completes with its error and the bytes it moved.
     template <class Step>
