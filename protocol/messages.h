@@ -137,6 +137,19 @@ struct PeerMessage {
     bool IsWellFormed() const;
 };
 
+/// A client's peer message as it lies in the bytes received, which must outlive it: what the server needs to pass it on
+/// without decoding it into a `PeerMessage` of its own.
+struct PeerMessageView {
+    std::string_view peer;
+    PeerMessageKind kind = PeerMessageKind::Reliable;
+    std::string_view socket;
+    std::uint8_t channel = 0;
+    std::span<const std::uint8_t> data;
+
+    bool IsDatagram() const { return kind == PeerMessageKind::Reliable || kind == PeerMessageKind::Unreliable; }
+    bool IsWellFormed() const;
+};
+
 /// The account has signed in on another socket. This one is about to close, and must not fight back.
 struct Superseded {};
 
@@ -151,6 +164,14 @@ using ServerMessage = std::variant<Reply, LobbyNotice, PeerMessage, Superseded, 
 
 Bytes EncodeClientMessage(const ClientMessage& message);
 Bytes EncodeServerMessage(const ServerMessage& message);
+
+/// The server's message that passes `message` on from `sender`: as `EncodeServerMessage` of the `PeerMessage` with the
+/// sender in the recipient's place.
+Bytes EncodeRelayed(std::string_view sender, const PeerMessageView& message);
+
+/// The peer message that the bytes are, if they are exactly one whole client message and it is a peer message; where
+/// `DecodeClientMessage` gives a `PeerMessage`, this gives the same, and nothing for anything else.
+std::optional<PeerMessageView> ViewClientPeerMessage(std::span<const std::uint8_t> bytes);
 
 /// Both give nothing unless the bytes are exactly one whole message.
 std::optional<ClientMessage> DecodeClientMessage(std::span<const std::uint8_t> bytes);

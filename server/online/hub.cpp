@@ -37,41 +37,44 @@ Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now
 }
 
 void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, Time arrived) {
-    auto message = DecodeClientMessage(bytes);
     const auto cost = static_cast<double>(bytes.size() + _limits.messageOverhead);
 
-    // A datagram changes nothing that the hub holds but its sender's own budget, which only the sender's socket
-    // touches, so the datagrams of all sockets are relayed side by side.
-    if (auto* datagram = message ? std::get_if<PeerMessage>(&*message) : nullptr) {
+    // A datagram changes nothing that the hub holds but its sender's own budget and route, which only the sender's
+    // socket touches, so the datagrams of all sockets are relayed side by side. It is passed on from the bytes
+    // received, without being decoded.
+    if (const auto datagram = ViewClientPeerMessage(bytes)) {
         {
             const std::shared_lock lock(_mutex);
             const auto found = _sessions.find(id);
             if (found == _sessions.end()) return;
-            if (found->second.receivedBytes.TrySpend(now, cost) &&
-                Relay(found->second, std::move(*datagram), arrived)) {
-                return;
-            }
+            if (found->second.receivedBytes.TrySpend(now, cost) && Relay(found->second, *datagram, arrived)) return;
         }
         const std::scoped_lock lock(_mutex);
+        ForgetRoutes();
         if (const auto found = _sessions.find(id); found != _sessions.end()) Expel(found->second, now);
         return;
     }
 
+    const auto message = DecodeClientMessage(bytes);
     const std::scoped_lock lock(_mutex);
+    ForgetRoutes();
     const auto found = _sessions.find(id);
     if (found == _sessions.end()) return;
     auto& session = found->second;
-    if (!message || !session.receivedBytes.TrySpend(now, cost)) return Expel(session, now);
-    Answer(session, std::get<Request>(*message), now);
+    const auto* request = message ? std::get_if<Request>(&*message) : nullptr;
+    if (!request || !session.receivedBytes.TrySpend(now, cost)) return Expel(session, now);
+    Answer(session, *request, now);
 }
 
 void Hub::Lose(SessionId id, Time now) {
     const std::scoped_lock lock(_mutex);
+    ForgetRoutes();
     if (const auto found = _sessions.find(id); found != _sessions.end()) Forget(found->second, now);
 }
 
 void Hub::LoseAll() {
     const std::scoped_lock lock(_mutex);
+    ForgetRoutes();
     while (!_sessions.empty()) Forget(_sessions.begin()->second, Clock::now());
 }
 
@@ -84,11 +87,12 @@ void Hub::Sweep(Time now) {
     }
     for (auto* session : loitering) Expel(*session, now);
 
-    std::erase_if(_absent, [&](const auto& entry) {
+    const auto seatsFreed = std::erase_if(_absent, [&](const auto& entry) {
         if (now - entry.second.since < _limits.seatKeptFor) return false;
         _lobbies.Unseat(entry.first, LobbyMemberStatus::Disconnected);
         return true;
     });
+    if (!loitering.empty() || seatsFreed > 0) ForgetRoutes();
     SpreadNotices();
 }
 
@@ -192,26 +196,36 @@ void Hub::SignOut(Session& session, Time now) {
     session.anonymousSince = now;
 }
 
-bool Hub::Relay(const Session& sender, PeerMessage message, Time arrived) const {
+bool Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) const {
     if (!sender.user.IsValid() || !message.IsWellFormed()) return false;
 
-    // An honest client may write to a peer of whose leaving it has yet to hear, so this is no offence.
-    const auto* lobby = _lobbies.LobbyOf(sender.user);
-    const auto recipient = _present.find(message.peer);
-    if (!lobby || message.peer == sender.user || !lobby->FindMember(message.peer) || recipient == _present.end()) {
-        return true;
+    auto& route = sender.route;
+    if (route.made != _routesMade || route.peer != message.peer) {
+        route.made = _routesMade;
+        route.peer.assign(message.peer);
+        route.recipient = RecipientOf(sender, message.peer);
     }
+    if (!route.recipient) return true;
 
-    const bool mayDrop = message.kind == PeerMessageKind::Unreliable;
-    message.peer = sender.user;
-    auto& outlet = *recipient->second->outlet;
-    auto encoded = EncodeServerMessage(std::move(message));
-    if (mayDrop) {
+    auto& outlet = *route.recipient->outlet;
+    auto encoded = EncodeRelayed(sender.user.text, message);
+    if (message.kind == PeerMessageKind::Unreliable) {
         outlet.SendUnreliable(std::move(encoded), arrived);
     } else {
         outlet.Send(std::move(encoded), false);
     }
     return true;
+}
+
+Hub::Session* Hub::RecipientOf(const Session& sender, std::string_view peer) const {
+    // An honest client may write to a peer of whose leaving it has yet to hear, so this is no offence.
+    const User recipient{std::string(peer)};
+    const auto* lobby = _lobbies.LobbyOf(sender.user);
+    const auto present = _present.find(recipient);
+    if (!lobby || recipient == sender.user || !lobby->FindMember(recipient) || present == _present.end()) {
+        return nullptr;
+    }
+    return present->second;
 }
 
 std::size_t Hub::SpreadNotices() {

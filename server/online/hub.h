@@ -5,6 +5,8 @@
 #include <mutex>
 #include <shared_mutex>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "protocol/messages.h"
@@ -59,6 +61,18 @@ public:
 private:
     using User = protocol::ProductUserId;
 
+    struct Session;
+
+    /// Where the session's last datagram went, while nothing that decides it has changed: a datagram to the same peer
+    /// goes the same way without being looked up again. Only the session's own datagrams touch it.
+    struct Route {
+        /// The hub's `_routesMade` when it was found; 0 for none.
+        std::uint64_t made = 0;
+        std::string peer;
+        /// None if datagrams to that peer are let go.
+        Session* recipient = nullptr;
+    };
+
     struct Session {
         SessionId id;
         std::shared_ptr<Outlet> outlet;
@@ -67,6 +81,7 @@ private:
         RateLimit receivedBytes;
         Time anonymousSince;
         User user;
+        Route route;
     };
 
     struct Absence {
@@ -78,8 +93,12 @@ private:
     protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session, Time now);
-    /// Needs the lock only shared.
-    bool Relay(const Session& sender, protocol::PeerMessage message, Time arrived) const;
+    /// Needs the lock only shared. False if the sender broke the protocol.
+    bool Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
+    /// Where a datagram from the sender to `peer` goes, if anywhere.
+    Session* RecipientOf(const Session& sender, std::string_view peer) const;
+    /// Whatever is done with the lock held alone may change where a datagram goes.
+    void ForgetRoutes() { ++_routesMade; }
     /// Tells the member's fellows at once that its socket is gone, or back.
     void TellLink(const User& member, bool isUp);
     /// Asks the session's outlet to join that of a fellow member of its lobby.
@@ -97,6 +116,8 @@ private:
     Lobbies _lobbies;
     Budget _lookups;
     SessionId _lastId = 0;
+    /// Routes found before it last changed are no longer followed. Changed only with the lock held alone.
+    std::uint64_t _routesMade = 1;
     std::unordered_map<SessionId, Session> _sessions;
     std::unordered_map<User, Session*> _present;
     std::unordered_map<User, Absence> _absent;

@@ -345,6 +345,51 @@ TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {
     EXPECT_THAT(host.Take(), IsEmpty());
 }
 
+TEST_F(HubTest, ADatagramFollowsItsPeerAsTheLobbyAndThePeersSocketChange) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 3});
+    Do(guest, JoinLobby{id});
+    const auto account = NewAccount();
+    auto third = Connect();
+    third.id = Ask(third, account).user;
+    Do(third, JoinLobby{id});
+    const auto reaches = [&](const Caller& to, const Caller& from) {
+        from.Take();
+        to.Take();
+        Send(from, PeerMessage{.peer = to.id, .socket = "GAME", .data = {9}});
+        const auto messages = to.Take();
+        const auto* relayed = messages.size() == 1 ? std::get_if<PeerMessage>(&messages[0]) : nullptr;
+        return relayed && relayed->peer == from.id && relayed->data == Bytes{9};
+    };
+
+    // Turn about to two peers, each datagram to its own.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(reaches(guest, host));
+        EXPECT_TRUE(reaches(third, host));
+    }
+    Do(guest, LeaveLobby{id});
+    EXPECT_FALSE(reaches(guest, host));
+    Do(guest, JoinLobby{id});
+    EXPECT_TRUE(reaches(guest, host));
+
+    // A peer back on a new socket is reached there, and its broken socket no more.
+    EXPECT_TRUE(reaches(third, host));
+    hub.Lose(third.session, now);
+    EXPECT_FALSE(reaches(third, host));
+    auto back = Connect();
+    back.id = Ask(back, SignIn{account.credential, false, id}).user;
+    EXPECT_TRUE(reaches(back, host));
+    EXPECT_THAT(third.Take(), IsEmpty());
+
+    // The owner's seat given up once its time ran out while away, the lobby closes, and its members no longer reach
+    // each other.
+    EXPECT_TRUE(reaches(back, guest));
+    hub.Lose(host.session, now);
+    EXPECT_TRUE(reaches(back, guest));
+    now += Limits().seatKeptFor;
+    hub.Sweep(now);
+    EXPECT_FALSE(reaches(back, guest));
+}
+
 TEST_F(HubTest, AnUnreliableDatagramGoesOnWithWhenItHadArrivedAndAReliableOneAsEver) {
     Do(guest, JoinLobby{Open(host, {{"ROOM_CODE", "1"}})});
     host.Take();
