@@ -67,7 +67,7 @@ protected:
     /// Whether a receive ahead completes within `patience`, and without an error.
     bool ReceivesAhead(std::chrono::milliseconds patience = 2s) {
         std::optional<beast::error_code> outcome;
-        stream->async_receive_ahead([&](beast::error_code error) { outcome = error; });
+        stream->async_receive_ahead([] { return false; }, [&](beast::error_code error) { outcome = error; });
         for (auto until = std::chrono::steady_clock::now() + patience;
              !outcome && std::chrono::steady_clock::now() < until;) {
             loop.run_for(1ms);
@@ -142,18 +142,27 @@ private:
 };
 
 TEST_F(TlsStreamTest, NothingIsLostBetweenReceivesOrSplitAcrossThem) {
+    // Nothing has come: the receive waits, then goes on receiving for as long as its step asks.
     EXPECT_EQ(ReadNow(), "");
     std::optional<beast::error_code> outcome;
-    stream->async_receive_ahead([&](beast::error_code error) { outcome = error; });
-    loop.run_for(20ms);
-    ASSERT_FALSE(outcome);
-    Send(Sealed("waited for"));
+    std::string read;
+    stream->async_receive_ahead(
+        [&] {
+            read += ReadNow();
+            return read.size() < 11;
+        },
+        [&](beast::error_code error) { outcome = error; });
+    for (const auto* piece : {"waited", " for", "!"}) {
+        loop.run_for(20ms);
+        ASSERT_FALSE(outcome);
+        Send(Sealed(piece));
+    }
     for (auto until = std::chrono::steady_clock::now() + 2s; !outcome && std::chrono::steady_clock::now() < until;) {
         loop.run_for(1ms);
     }
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome);
-    EXPECT_EQ(ReadNow(), "waited for");
+    EXPECT_EQ(read, "waited for!");
 
     // It comes while no receive waits, and the loop sees it meanwhile: the next receive still finds it.
     Send(Sealed("came between"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -118,9 +119,7 @@ private:
         _silence.emplace(_executor);
         WatchSilence();
 
-        while (true) {
-            const auto turn = ReadTurn();
-            if (turn == Turn::End) break;
+        for (auto turn = ReadTurn(); turn != Turn::End; turn = ReadTurn()) {
             // Nothing more of the socket's may be done here once it has moved.
             if (_moveTo && MoveIfIdle()) {
                 co_await asio::post(_executor, use_awaitable);
@@ -135,10 +134,20 @@ private:
             }
             beast::error_code error;
             if constexpr (IsSecure) {
-                // What comes is received as it comes, and the socket stays registered as it was.
+                // What comes is received as it comes, and read at once, for as long as each turn ends in a wait
+                // to read and nothing else is due; what is, is done here.
                 if (_readAwaits == tcp::socket::wait_read) {
-                    co_await Wire().async_receive_ahead(asio::redirect_error(use_awaitable, error));
-                    if (error) break;
+                    std::optional<Turn> last;
+                    co_await Wire().async_receive_ahead(
+                        [this, &last] {
+                            last = TurnSafely();
+                            return *last == Turn::Wait && _readAwaits == tcp::socket::wait_read && !_moveTo;
+                        },
+                        asio::redirect_error(use_awaitable, error));
+                    if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+                    if (error || last == Turn::End) break;
+                    if (last == Turn::Again) co_await asio::post(_executor, use_awaitable);
+                    // What else the last turn left due, the next one finds too.
                     continue;
                 }
             }
@@ -195,6 +204,16 @@ private:
             if (IsEmpty()) return Wait();
         }
         return Turn::Again;
+    }
+
+    /// A turn from outside the coroutine, whose failure the coroutine raises once it is back.
+    Turn TurnSafely() {
+        try {
+            return ReadTurn();
+        } catch (...) {
+            _failure = std::current_exception();
+            return Turn::End;
+        }
     }
 
     Turn AfterMessage() { return IsEmpty() && _partial.empty() ? Wait() : Turn::Again; }
@@ -499,6 +518,8 @@ private:
     /// The start of a frame that the next read is to finish.
     std::vector<std::uint8_t> _partial;
     tcp::socket::wait_type _readAwaits = tcp::socket::wait_read;
+    /// What a turn outside the coroutine threw.
+    std::exception_ptr _failure;
     /// A plain socket's last receive took less than it asked for.
     bool _isDrained = false;
 

@@ -67,14 +67,18 @@ public:
     /// The socket has been waited on, and may have something to read.
     void MayRead() { _core->drained = false; }
 
-    /// Waits until the socket has something, and receives it for OpenSSL's next read as it comes, so that the wait
-    /// leaves the socket's registration with the loop as it is: a wait of asio's changes it for each wait, one system
-    /// call more for each message. What came since the last receive found nothing is received at once. Completes with
-    /// the receive's error, if it failed; an end of the connection is left for the next read to find.
-    template <class Token>
-    auto async_receive_ahead(Token&& token) {
+    /// Waits until the socket has something, receives it for OpenSSL's next reads as it comes, and calls `step`, again
+    /// after each receive for as long as `step` returns true; then completes. A wait of asio's would change the
+    /// socket's registration with the loop for each wait, one system call more for each message, and complete through
+    /// the handler's executor each time; this leaves the registration as it is, and only `step` runs for each receive.
+    /// What came since the last receive found nothing is received at once. `step` runs on the loop, and must not
+    /// throw. Completes with the receive's error, if one failed; an end of the connection is left for the reads to
+    /// find.
+    template <class Step, class Token>
+    auto async_receive_ahead(Step step, Token&& token) {
         return asio::async_initiate<Token, void(beast::error_code)>(
-            [core = _core.get()](auto handler) { StartReceiveAhead(*core, std::move(handler)); }, token);
+            [core = _core.get()](auto handler, Step step) { StartReceiveAhead(*core, std::move(step), std::move(handler)); },
+            token, std::move(step));
     }
 
     /// Reads what has come, as much as one record holds at most, without waiting.
@@ -140,6 +144,9 @@ private:
         std::optional<TimePoint> arrivedBy;
         bool drained = false;
         Stash stash;
+        /// The loop of the socket's last receive ahead, and its reactor.
+        asio::execution_context* reactorOf = nullptr;
+        asio::detail::reactor* reactor = nullptr;
     };
 
     /// OpenSSL's way to the socket.
@@ -151,15 +158,17 @@ private:
     /// more for now.
     static ReceiveStatus ReceiveAhead(Core& core, beast::error_code& error);
 
-    /// A receive that the loop performs once the socket has something, or at once if it may have.
-    template <class Handler>
+    /// A receive that the loop performs once the socket has something, or at once if it may have; given to the loop
+    /// again for as long as its step asks.
+    template <class Step, class Handler>
     class ReceiveAheadOp final : public asio::detail::reactor_op {
     public:
         BOOST_ASIO_DEFINE_HANDLER_PTR(ReceiveAheadOp);
 
-        ReceiveAheadOp(Core& core, Handler& handler)
+        ReceiveAheadOp(Core& core, Step& step, Handler& handler)
             : reactor_op(beast::error_code(), &ReceiveAheadOp::Perform, &ReceiveAheadOp::Finish),
               _core(core),
+              _step(std::move(step)),
               _handler(std::move(handler)),
               _work(_handler, core.socket.get_executor()) {}
 
@@ -171,6 +180,7 @@ private:
         /// Without an owner, the loop is being destroyed, and the handler is let go uncalled.
         static void Finish(void* owner, asio::detail::operation* base, const beast::error_code&, std::size_t) {
             auto* op = static_cast<ReceiveAheadOp*>(base);
+            if (owner && !op->ec_ && op->_step()) return Queue(op->_core, op);
             ptr held = {asio::detail::addressof(op->_handler), op, op};
             asio::detail::handler_work<Handler, executor_type> work(std::move(op->_work));
             // The handler is moved out before the operation's memory, which it may own, is given back.
@@ -184,6 +194,7 @@ private:
 
     private:
         Core& _core;
+        Step _step;
         Handler _handler;
         asio::detail::handler_work<Handler, executor_type> _work;
     };
@@ -193,19 +204,28 @@ private:
         static auto& Of(tcp::socket& socket) { return socket.*(&SocketInternals::impl_); }
     };
 
-    template <class Handler>
-    static void StartReceiveAhead(Core& core, Handler handler) {
-        using Op = ReceiveAheadOp<Handler>;
+    template <class Step, class Handler>
+    static void StartReceiveAhead(Core& core, Step step, Handler handler) {
+        using Op = ReceiveAheadOp<Step, Handler>;
+        typename Op::ptr held = {asio::detail::addressof(handler), Op::ptr::allocate(handler), nullptr};
+        held.p = new (held.v) Op(core, step, handler);
+        Queue(core, held.p);
+        held.v = held.p = nullptr;
+    }
+
+    /// Speculative: tried at once only if the socket was seen to have something since the last receive found nothing;
+    /// otherwise queued for the socket's next event, with its registration left as it is.
+    static void Queue(Core& core, asio::detail::reactor_op* op) {
         auto& internals = SocketInternals::Of(core.socket);
         auto& implementation = internals.get_implementation();
-        auto& reactor = asio::use_service<asio::detail::reactor>(internals.get_service().context());
-        typename Op::ptr held = {asio::detail::addressof(handler), Op::ptr::allocate(handler), nullptr};
-        held.p = new (held.v) Op(core, handler);
-        // Speculative: tried at once only if the socket was seen to have something since the last receive found
-        // nothing; otherwise queued for the socket's next event, with its registration left as it is.
-        reactor.start_op(asio::detail::reactor::read_op, implementation.socket_, implementation.reactor_data_, held.p,
+        // Looked up only when the socket is new to a loop, since the look-up takes a lock.
+        auto& context = internals.get_service().context();
+        if (core.reactorOf != &context) {
+            core.reactor = &asio::use_service<asio::detail::reactor>(context);
+            core.reactorOf = &context;
+        }
+        core.reactor->start_op(asio::detail::reactor::read_op, implementation.socket_, implementation.reactor_data_, op,
                          false, true);
-        held.v = held.p = nullptr;
     }
 
     /// Calls `step` until it no longer would block, then completes with its error and the bytes it moved.
