@@ -45,11 +45,11 @@ TEST(PeerMessageView, ReadsWhatTheDecoderReadsAndPassesItOnAsTheEncoderWrites) {
 
 TEST(PeerMessageView, RefusesWhateverTheDecoderDoesNotReadAsAPeerMessage) {
     const auto whole = EncodeClientMessage(PeerMessage{{"peer"}, PeerMessageKind::Reliable, "GAME", 3, Filled(5)});
-    std::vector<Bytes> others{EncodeClientMessage(Request{1, FindLobbies{}}),
-                              EncodeServerMessage(PeerMessage{{"peer"}, PeerMessageKind::Reliable, "GAME", 3, {1}}),
-                              EncodeClientMessage(PeerMessage{{"peer"}, PeerMessageKind::Reliable, "GAME", 3,
-                                                              Filled(MaxClientMessageBytes)}),
-                              {}};
+    std::vector<Bytes> others{
+        EncodeClientMessage(Request{1, FindLobbies{}}),
+        EncodeServerMessage(PeerMessage{{"peer"}, PeerMessageKind::Reliable, "GAME", 3, {1}}),
+        EncodeClientMessage(PeerMessage{{"peer"}, PeerMessageKind::Reliable, "GAME", 3, Filled(MaxClientMessageBytes)}),
+        {}};
     // Every piece of a whole one, and one byte more.
     for (std::size_t size = 0; size < whole.size(); ++size) others.emplace_back(whole.begin(), whole.begin() + size);
     others.push_back(whole);

@@ -3,8 +3,8 @@
 #include <array>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <gmock/gmock.h>
@@ -126,15 +126,16 @@ private:
 
     void TakeWhatCame() {
         std::array<char, 16 * 1024> room{};
-        for (ssize_t got = 0; (got = recv(_clientSocket.native_handle(), room.data(), room.size(), MSG_DONTWAIT)) > 0;) {
+        for (ssize_t got = 0;
+             (got = recv(_clientSocket.native_handle(), room.data(), room.size(), MSG_DONTWAIT)) > 0;) {
             BIO_write(_incoming, room.data(), static_cast<int>(got));
         }
     }
 
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _serverContext{SSL_CTX_new(TLS_server_method()),
-                                                                            SSL_CTX_free};
+                                                                           SSL_CTX_free};
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _clientContext{SSL_CTX_new(TLS_client_method()),
-                                                                            SSL_CTX_free};
+                                                                           SSL_CTX_free};
     const std::unique_ptr<SSL, decltype(&SSL_free)> _client{SSL_new(_clientContext.get()), SSL_free};
     BIO* const _incoming = BIO_new(BIO_s_mem());
     BIO* const _outgoing = BIO_new(BIO_s_mem());

@@ -77,7 +77,9 @@ public:
     template <class Step, class Token>
     auto async_receive_ahead(Step step, Token&& token) {
         return asio::async_initiate<Token, void(beast::error_code)>(
-            [core = _core.get()](auto handler, Step step) { StartReceiveAhead(*core, std::move(step), std::move(handler)); },
+            [core = _core.get()](auto handler, Step step) {
+                StartReceiveAhead(*core, std::move(step), std::move(handler));
+            },
             token, std::move(step));
     }
 
@@ -225,7 +227,7 @@ private:
             core.reactorOf = &context;
         }
         core.reactor->start_op(asio::detail::reactor::read_op, implementation.socket_, implementation.reactor_data_, op,
-                         false, true);
+                               false, true);
     }
 
     /// Calls `step` until it no longer would block, then completes with its error and the bytes it moved.
