@@ -28,8 +28,8 @@ namespace orvale::server {
 ///
 /// Once the upgrade is answered, the socket reads and writes its frames itself, never waiting: each time the system
 /// has something for it, it reads until it has a message for the hub, and each write takes everything queued. So a
-/// datagram costs one receive and one send, with no receive that finds nothing and no operation of asio's but the
-/// wait for the socket.
+/// datagram costs one receive and one send, with no receive that finds nothing; over TLS the receive is the loop's own,
+/// done as the socket's event is handled, and the frames are read from it there.
 template <class Stream>
 class PlayerSocket final : public Outlet, public std::enable_shared_from_this<PlayerSocket<Stream>> {
 public:

@@ -34,9 +34,10 @@ struct Transfer {
 
 /// The server's end of a TLS connection, as the HTTP layer above expects of a stream: a handshake, reads, writes and
 /// a deadline; and reads and writes that never wait, for a player's socket. OpenSSL reads and writes the socket itself
-/// without blocking, and the loop waits on the socket whenever it would block, so the only record buffers are
-/// OpenSSL's own, which it is told to free whenever no record is half read or half written: a connection at rest, as
-/// most are between a player's datagrams, holds only its TLS state.
+/// without blocking, and the loop waits on the socket whenever it would block (or, for a player's socket, receives
+/// ahead for it into the stream's small stash), so the only record buffers are OpenSSL's own, which it is told to free
+/// whenever no record is half read or half written: a connection at rest, as most are between a player's datagrams,
+/// holds only its TLS state.
 ///
 /// It is its own lowest layer, with a deadline as Beast's TCP stream has: an operation under way when the deadline
 /// passes, or begun after it, fails with `beast::error::timeout`, and the socket is closed. A read and a write may be
