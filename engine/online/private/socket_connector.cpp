@@ -65,6 +65,21 @@ constexpr auto LongestDatagramWait = 100ms;
 /// The largest message that its sender frames and writes itself when the socket is idle; a larger one is framed and
 /// encrypted on the socket's thread.
 constexpr std::size_t MostSentAtOnceBytes = 4 * 1024;
+/// The most messages that one thread writes itself in a millisecond; beyond them the sockets' threads write its
+/// messages, so that a thread sending for many sockets does not spend most of its time in writes.
+constexpr int MostSentAtOnceAMillisecond = 16;
+
+/// Whether the calling thread may still write a message itself in this millisecond.
+bool MaySendAtOnce() {
+    thread_local Clock::time_point since;
+    thread_local int sent = 0;
+    const auto now = Clock::now();
+    if (now - since >= 1ms) {
+        since = now;
+        sent = 0;
+    }
+    return sent++ < MostSentAtOnceAMillisecond;
+}
 
 /// A message given to a link, and whether it is an unreliable datagram that may be dropped once stale.
 struct Outgoing {
@@ -739,7 +754,7 @@ public:
     void Send(const std::shared_ptr<Socket>& socket, Bytes message, bool mayDrop) {
         const auto size = message.size();
         const bool isOverfull = (socket->unsent += size) > MaxUnsentBytes;
-        if (!isOverfull && socket->SendNow(message)) return;
+        if (!isOverfull && MaySendAtOnce() && socket->SendNow(message)) return;
         const auto now = mayDrop ? Clock::now() : Clock::time_point();
         Post(socket, [&](Socket::Mail& mail) {
             mail.isOverfull = mail.isOverfull || isOverfull;

@@ -196,8 +196,12 @@ TEST_F(OnlineSocketLink, SmallMessagesWrittenAtOnceAndTheRestLeftToTheSocketsThr
     const auto message = [](int n) {
         return std::to_string(n) + std::string(n % 50 == 0 ? 6'000 : n % 7 * (n < 600 ? 300 : 1), '.');
     };
+    // Sent a few at a time, as a game's thread sends, so that most go at once.
     int sent = 0;
-    for (; sent < 600; ++sent) link->Send(BytesOf(message(sent)));
+    for (; sent < 600; ++sent) {
+        link->Send(BytesOf(message(sent)));
+        if (sent % 10 == 9) std::this_thread::sleep_for(1ms);
+    }
 
     std::vector<std::string> heard;
     {
@@ -213,7 +217,7 @@ TEST_F(OnlineSocketLink, SmallMessagesWrittenAtOnceAndTheRestLeftToTheSocketsThr
         for (; sent < 2'600; ++sent) {
             link->Send(BytesOf(message(sent)));
             while (const auto bytes = link->Receive()) heard.push_back(Text(*bytes));
-            if (sent % 100 == 0) std::this_thread::sleep_for(1ms);
+            if (sent % 10 == 9) std::this_thread::sleep_for(1ms);
         }
     }
     const auto [rest, failure] = Await(*link, 2'000 - heard.size());
