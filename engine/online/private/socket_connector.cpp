@@ -62,6 +62,24 @@ constexpr int MostUnsentInSystemBytes = 16 * 1024;
 constexpr std::size_t FramedAtOnceBytes = 16 * 1024;
 /// An unreliable datagram that has waited longer in the socket's queue is dropped: it would only hold up what follows.
 constexpr auto LongestDatagramWait = 100ms;
+/// The largest message that its sender frames and writes itself when the socket is idle; a larger one is framed and
+/// encrypted on the socket's thread.
+constexpr std::size_t MostSentAtOnceBytes = 4 * 1024;
+/// The most messages that one thread writes itself in a millisecond; beyond them the sockets' threads write its
+/// messages, so that a thread sending for many sockets does not spend most of its time in writes.
+constexpr int MostSentAtOnceAMillisecond = 16;
+
+/// Whether the calling thread may still write a message itself in this millisecond.
+bool MaySendAtOnce() {
+    thread_local Clock::time_point since;
+    thread_local int sent = 0;
+    const auto now = Clock::now();
+    if (now - since >= 1ms) {
+        since = now;
+        sent = 0;
+    }
+    return sent++ < MostSentAtOnceAMillisecond;
+}
 
 /// A message given to a link, and whether it is an unreliable datagram that may be dropped once stale.
 struct Outgoing {
@@ -167,6 +185,7 @@ public:
     }
 
     Transfer Read(std::span<std::uint8_t> into) {
+        _isDrained = false;
         if (_tls) {
             ERR_clear_error();
             std::size_t done = 0;
@@ -174,6 +193,7 @@ public:
             return Judge(result, done);
         }
         const auto got = recv(socket.native_handle(), into.data(), into.size(), MSG_DONTWAIT);
+        _isDrained = got < static_cast<ssize_t>(into.size());
         if (got > 0) return {.done = static_cast<std::size_t>(got)};
         if (got < 0 && WouldBlock()) return {.outcome = Transfer::AwaitRead};
         Fail(got == 0 ? std::string(Ended) : std::strerror(errno));
@@ -196,6 +216,10 @@ public:
 
     /// Why the last transfer failed.
     const std::string& Error() const { return _error; }
+
+    /// Whether the last read took all that the system held and TLS keeps nothing more to read: the next read would
+    /// only find nothing, so the socket may wait. New bytes still wake it, since the wait is for each arrival.
+    bool IsDrained() const { return _isDrained && (!_tls || SSL_has_pending(_tls.get()) == 0); }
 
 private:
     static constexpr std::string_view Ended = "the server closed the connection";
@@ -247,7 +271,9 @@ private:
 
     static int Receive(BIO* bio, char* into, int size) {
         BIO_clear_retry_flags(bio);
-        const auto got = recv(WireOf(bio).socket.native_handle(), into, static_cast<std::size_t>(size), MSG_DONTWAIT);
+        auto& wire = WireOf(bio);
+        const auto got = recv(wire.socket.native_handle(), into, static_cast<std::size_t>(size), MSG_DONTWAIT);
+        wire._isDrained = got < size;
         if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
         if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
         return static_cast<int>(got);
@@ -289,6 +315,7 @@ private:
     std::unique_ptr<SSL, decltype(&SSL_free)> _tls{nullptr, SSL_free};
     std::string _pin;
     std::string _error;
+    bool _isDrained = false;
 };
 
 /// A random key for the upgrade: sixteen bytes in base64.
@@ -334,13 +361,16 @@ public:
     }
 
     void Open() {
+        const std::scoped_lock lock(_use);
         _timer.expires_after(OpenWithin);
         _timer.async_wait([self = shared_from_this()](error_code error) {
+            const std::scoped_lock lock(self->_use);
             if (!error && !self->_isOpen) self->Abort("timed out");
         });
         _resolver.async_resolve(
             _server.host, std::to_string(_server.port),
             [self = shared_from_this()](error_code error, const tcp::resolver::results_type& found) {
+                const std::scoped_lock lock(self->_use);
                 if (error) return self->Abort(error.message());
                 self->Connect(found);
             });
@@ -348,6 +378,8 @@ public:
 
     /// What the main loop has given it since its last mail, handed over on its thread; the messages are taken.
     void Deliver(std::vector<Outgoing>& messages, bool isOverfull, bool isClosing) {
+        const std::scoped_lock lock(_use);
+        mailed -= messages.size();
         if (isOverfull) Abort("the server is not reading");
         if (_isAborted) return messages.clear();
         std::ranges::move(messages, std::back_inserter(_queued));
@@ -356,9 +388,37 @@ public:
         if (isClosing) Close();
     }
 
+    /// On the sender's thread: frames and writes a small message at once, if the socket is open, nothing given to it
+    /// before is still waiting and its own thread is not using it at this moment; what the system does not take at
+    /// once is left to the socket's thread. False if the message was not taken, to go by the mail.
+    bool SendNow(Bytes& message) {
+        if (message.size() > MostSentAtOnceBytes) return false;
+        const std::unique_lock lock(_use, std::try_to_lock);
+        if (!lock.owns_lock() || !_isOpen || _isClosing || mailed != 0 || !_queued.empty() || !_out.empty() ||
+            _isAwaitingWrite || _isWriteAwaitingRead) {
+            return false;
+        }
+        Frame(frames::Opcode::Binary, message);
+        const auto wrote = _wire.Write(_out);
+        if (wrote.outcome == Transfer::Done && wrote.done == _out.size()) {
+            unsent -= std::exchange(_framed, 0);
+            _out.clear();
+            return true;
+        }
+        if (wrote.outcome == Transfer::Done) _written = wrote.done;
+        // A partial write, a wait, or a failure: the socket's thread goes on with it, or ends the link.
+        asio::post(_wire.socket.get_executor(), [self = shared_from_this()] {
+            const std::scoped_lock lock(self->_use);
+            self->Write();
+        });
+        return true;
+    }
+
     Inbox inbox;
     /// Bytes of messages given to the link and not yet written or dropped.
     std::atomic<std::size_t> unsent = 0;
+    /// Messages in the mail, not yet handed to the socket's thread: while there are any, nothing is sent at once.
+    std::atomic<std::size_t> mailed = 0;
     /// Unreliable datagrams dropped as stale.
     std::atomic<std::uint64_t> dropped = 0;
 
@@ -374,6 +434,7 @@ private:
     void Connect(const tcp::resolver::results_type& endpoints) {
         if (_isAborted) return;
         asio::async_connect(_wire.socket, endpoints, [self = shared_from_this()](error_code error, const auto&) {
+            const std::scoped_lock lock(self->_use);
             if (self->_isAborted) return;
             if (error) return self->Abort(error.message());
             error_code ignored;
@@ -394,6 +455,7 @@ private:
         if (step.outcome == Transfer::Done) return Upgrade();
         _wire.socket.async_wait(step.outcome == Transfer::AwaitRead ? tcp::socket::wait_read : tcp::socket::wait_write,
                                 [self = shared_from_this()](error_code error) {
+                                    const std::scoped_lock lock(self->_use);
                                     if (!error) self->Handshake();
                                 });
     }
@@ -437,6 +499,7 @@ private:
         if (_isAborted || _isAwaitingRead) return;
         _isAwaitingRead = true;
         _wire.socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+            const std::scoped_lock lock(self->_use);
             self->_isAwaitingRead = false;
             if (!error) self->Readable();
         });
@@ -462,15 +525,23 @@ private:
             Heard();
             if (!_isOpen && !Upgraded()) return;
             if (_isOpen && !TakeFrames()) return;
+            if (_wire.IsDrained()) {
+                Handed();
+                return AwaitRead();
+            }
         }
         Handed();
         // The other sockets have their turn before this one reads again.
-        asio::post(_wire.socket.get_executor(), [self = shared_from_this()] { self->Readable(); });
+        asio::post(_wire.socket.get_executor(), [self = shared_from_this()] {
+            const std::scoped_lock lock(self->_use);
+            self->Readable();
+        });
     }
 
     /// A read that would write first, as TLS may, goes on once the socket can be written.
     void Reawait() {
         _wire.socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code error) {
+            const std::scoped_lock lock(self->_use);
             if (!error) self->Readable();
         });
     }
@@ -558,6 +629,7 @@ private:
             }
             _isAwaitingWrite = true;
             _wire.socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code error) {
+                const std::scoped_lock lock(self->_use);
                 self->_isAwaitingWrite = false;
                 if (!error) self->Write();
             });
@@ -594,6 +666,7 @@ private:
     void AwaitSilence() {
         _timer.expires_at(_lastHeard + (_isPinged ? LongestSilence : LongestSilence / 2));
         _timer.async_wait([self = shared_from_this()](error_code error) {
+            const std::scoped_lock lock(self->_use);
             if (error || self->_isAborted) return;
             const auto silence = Clock::now() - self->_lastHeard;
             if (silence >= LongestSilence) return self->Abort("the server was silent too long");
@@ -611,7 +684,10 @@ private:
         if (!_isOpen) return Abort("closed");
         if (_out.empty() && _queued.empty()) HangUp();
         _lastCall.expires_after(FlushWithin);
-        _lastCall.async_wait([self = shared_from_this()](error_code) { self->Abort("closed"); });
+        _lastCall.async_wait([self = shared_from_this()](error_code) {
+            const std::scoped_lock lock(self->_use);
+            self->Abort("closed");
+        });
     }
 
     /// Closing outright with input unread would reset the connection, and the server could lose the last messages.
@@ -634,6 +710,9 @@ private:
         _wire.socket.close(ignored);
     }
 
+    /// Held by the socket's thread while it runs for this socket, and by a sender writing at once: all below is used
+    /// under it.
+    std::mutex _use;
     const ServerAddress _server;
     SSL_CTX* _tlsContext;
     Wire _wire;
@@ -675,10 +754,14 @@ public:
     void Send(const std::shared_ptr<Socket>& socket, Bytes message, bool mayDrop) {
         const auto size = message.size();
         const bool isOverfull = (socket->unsent += size) > MaxUnsentBytes;
+        if (!isOverfull && MaySendAtOnce() && socket->SendNow(message)) return;
         const auto now = mayDrop ? Clock::now() : Clock::time_point();
         Post(socket, [&](Socket::Mail& mail) {
             mail.isOverfull = mail.isOverfull || isOverfull;
-            if (!isOverfull) mail.messages.push_back({std::move(message), mayDrop, now});
+            if (!isOverfull) {
+                mail.messages.push_back({std::move(message), mayDrop, now});
+                ++socket->mailed;
+            }
         });
     }
 

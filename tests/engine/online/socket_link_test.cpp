@@ -184,6 +184,49 @@ TEST_F(OnlineSocketLink, ADatagramThatWaitedBehindAServerNotReadingIsDroppedAndN
     EXPECT_EQ(link->DroppedDatagrams(), 5U);
 }
 
+TEST_F(OnlineSocketLink, SmallMessagesWrittenAtOnceAndTheRestLeftToTheSocketsThreadKeepOneOrderBothWays) {
+    auto link = Connect();
+    const auto server = Accept();
+    server.Write(Framed(Opcode::Binary, "open"));
+    ASSERT_EQ(Await(*link, 1).first, std::vector<std::string>{"open"});
+
+    // Small messages go at once while the system takes them, in part at the last; every 50th is too large for that
+    // and goes by the socket's thread. The server reads nothing at first, so the system soon takes no more and the
+    // rest wait. After the first 600 they are smaller, so that what waits stays within the link's bound.
+    const auto message = [](int n) {
+        return std::to_string(n) + std::string(n % 50 == 0 ? 6'000 : n % 7 * (n < 600 ? 300 : 1), '.');
+    };
+    // Sent a few at a time, as a game's thread sends, so that most go at once.
+    int sent = 0;
+    for (; sent < 600; ++sent) {
+        link->Send(BytesOf(message(sent)));
+        if (sent % 10 == 9) std::this_thread::sleep_for(1ms);
+    }
+
+    std::vector<std::string> heard;
+    {
+        const std::jthread serverReads([&] {
+            for (int n = 0; n < 2'600; ++n)
+                ASSERT_EQ(NextFrame(server), std::pair(Reader::Found::Message, BytesOf(message(n))));
+        });
+        // Then the server reads and writes while the link is sent to, so that a sender often finds the socket's
+        // thread reading.
+        const std::jthread serverWrites([&] {
+            for (int n = 0; n < 2'000; ++n) server.Write(Framed(Opcode::Binary, std::to_string(n)));
+        });
+        for (; sent < 2'600; ++sent) {
+            link->Send(BytesOf(message(sent)));
+            while (const auto bytes = link->Receive()) heard.push_back(Text(*bytes));
+            if (sent % 10 == 9) std::this_thread::sleep_for(1ms);
+        }
+    }
+    const auto [rest, failure] = Await(*link, 2'000 - heard.size());
+    heard.insert(heard.end(), rest.begin(), rest.end());
+    ASSERT_EQ(heard.size(), 2'000U);
+    for (std::size_t n = 0; n < heard.size(); ++n) ASSERT_EQ(heard[n], std::to_string(n));
+    EXPECT_EQ(failure, std::nullopt);
+}
+
 TEST_F(OnlineSocketLink, ASilentServerIsPingedAfterFiveSecondsAndGivenUpAfterTen) {
     auto link = Connect();
     const auto server = Accept();
