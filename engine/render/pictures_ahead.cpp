@@ -16,8 +16,18 @@
 namespace orvale {
 namespace {
 
-/// Leaves cores to the main loop and the renderer.
-constexpr unsigned MostDecoders = 4;
+/// A site's six rooms, side by side, with two threads for the rest.
+constexpr unsigned MostDecoders = 8;
+/// As many as there are cores, up to this, however few of them are left over.
+constexpr unsigned FewestDecoders = 4;
+
+/// Under the cover that hides a load the renderer draws nothing, so the decoders leave a core to the main loop, which
+/// uploads what they have decoded, and one to the rest of the system. The pictures are the longest step of a site's
+/// load: with four, a site with six rooms took four or five frames of it, and with eight, three.
+unsigned Decoders() {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    return std::min(cores, std::clamp(cores > 2 ? cores - 2 : 1, FewestDecoders, MostDecoders));
+}
 
 /// The ".png" addresses in a document, and the templates (".mould") that it names.
 void CollectNames(const DataNode& node, std::set<std::string>& pictures, std::vector<std::string>& templates) {
@@ -82,7 +92,7 @@ std::vector<Asset<Texture>> DecodeSideBySide(Catalogue& catalogue, const std::st
             }
         }
     };
-    const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, MostDecoders);
+    const unsigned decoders = Decoders();
     {
         std::vector<std::jthread> helpers;
         for (unsigned helper = 1; helper < std::min<size_t>(decoders, addresses.size()); ++helper) {

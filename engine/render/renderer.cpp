@@ -74,7 +74,9 @@ public:
         return window;
     }
 
-    bool PrepareOneAhead() { return _post.ReadyOneAhead() || device.PrepareOneAhead(); }
+    bool PrepareOneAhead(std::chrono::steady_clock::time_point until, bool isFirst) {
+        return _post.ReadyOneAhead() || device.PrepareOneAhead(until, isFirst);
+    }
 
     RenderStats stats;
     GraphicsDevice device{stats};
@@ -149,7 +151,8 @@ void Renderer::DrawUnseen(Vector2Int windowSize) {
 }
 
 void Renderer::PrepareAhead(std::chrono::steady_clock::time_point until) {
-    while (std::chrono::steady_clock::now() < until && _pipeline->PrepareOneAhead()) {
+    for (bool isFirst = true; std::chrono::steady_clock::now() < until && _pipeline->PrepareOneAhead(until, isFirst);
+         isFirst = false) {
     }
 }
 

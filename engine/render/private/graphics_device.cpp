@@ -335,7 +335,7 @@ float GraphicsDevice::ShaderTime() {
     return std::fmod(Time::Now(), TimePeriod);
 }
 
-bool GraphicsDevice::PrepareOneAhead() {
+bool GraphicsDevice::PrepareOneAhead(std::chrono::steady_clock::time_point until, bool isFirst) {
     if (!_shadersAhead) {
         _shadersAhead.emplace();
         for (std::string& name : Shader::Names()) {
@@ -367,16 +367,36 @@ bool GraphicsDevice::PrepareOneAhead() {
         _listedLoadCount = catalogue.LoadCount();
         for (const Asset<Texture>& picture : catalogue.Loaded<Texture>()) _picturesAhead.push_back(picture.Shared());
     }
+    // A large picture takes a good part of a frame to send: one begun just before the frame's time is up would
+    // hold back the next frame by as much.
+    using Clock = std::chrono::steady_clock;
+    const auto upload = [&](const Asset<Texture>& texture, bool& isLeft) {
+        const size_t bytes = texture->Stored().pixels.size();
+        const auto start = Clock::now();
+        const std::chrono::duration<double> expected(_uploadSecondsPerByte * static_cast<double>(bytes));
+        isLeft = !isFirst && start + expected > until;
+        if (isLeft || !_textures.UploadAhead(texture)) return false;
+        if (bytes > 0) {
+            _uploadSecondsPerByte =
+                std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(bytes);
+        }
+        return true;
+    };
+    bool isLeft = false;
     while (!_picturesAhead.empty()) {
         const Asset<Texture> picture = _picturesAhead.back().lock();
+        if (picture && upload(picture, isLeft)) {
+            _picturesAhead.pop_back();
+            return true;
+        }
+        if (isLeft) return false;
         _picturesAhead.pop_back();
-        if (picture && _textures.UploadAhead(picture)) return true;
     }
     // A film's first frame, shown before its camera is.
     for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
-        if (const Asset<Texture> texture = drawable->TextureAhead(); texture && _textures.UploadAhead(texture)) {
-            return true;
-        }
+        const Asset<Texture> texture = drawable->TextureAhead();
+        if (texture && upload(texture, isLeft)) return true;
+        if (isLeft) return false;
     }
     return false;
 }

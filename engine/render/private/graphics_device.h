@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -81,8 +82,10 @@ public:
 
     /// Readies one thing that has not been drawn yet, so that its first sight costs no more than any other: a
     /// material shader, compiled without keywords and with each of its variants and drawn nowhere, or else a picture
-    /// that the catalogue holds or a drawable's texture ahead, uploaded. False when there was nothing left.
-    bool PrepareOneAhead();
+    /// that the catalogue holds or a drawable's texture ahead, uploaded. False when there was nothing left, or when
+    /// the next upload would, at the pace of those before it, end after `until`: that one is left for the next
+    /// frame, unless `isFirst`, for every frame readies one thing at least.
+    bool PrepareOneAhead(std::chrono::steady_clock::time_point until, bool isFirst);
 
 private:
     void Bind(const DrawTarget& target);
@@ -125,6 +128,8 @@ private:
     std::optional<LastTarget> _lastTarget;
     /// Not held, so that what the game lets go of goes.
     std::vector<std::weak_ptr<Texture>> _picturesAhead;
+    /// How long the last upload ahead took for each byte it sent.
+    double _uploadSecondsPerByte = 0;
     uint64_t _listedLoadCount = 0;
     PropertyBlock _builtIns;
     DrawList _fullScreen;

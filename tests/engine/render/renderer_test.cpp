@@ -421,6 +421,34 @@ vec4 Shade() {
     }
 }
 
+TEST_F(RendererTest, AnUploadAheadThatWouldEndAfterTheFramesTimeIsLeftForTheNextFrame) {
+    const auto load = [this](const std::string& address, Vector2Int size) {
+        WriteContent(address, Picture::Filled(size, Red).ToPng());
+        return Catalogue::Instance().Load<Texture>(address);
+    };
+    // Readies what there is to ready first, and gives the pace of an upload.
+    const auto paced = load("Assets/Paced.png", {2, 2});
+    Seen();
+    screen.PrepareAhead(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+    const auto uploadsIn = [&](std::chrono::milliseconds time) {
+        const int before = screen.Stats().textureUploads;
+        screen.PrepareAhead(std::chrono::steady_clock::now() + time);
+        return screen.Stats().textureUploads - before;
+    };
+
+    // The small one goes first; at its pace, the large one would take far longer than the time left.
+    const auto large = load("Assets/Large.png", {1024, 1024});
+    const auto small = load("Assets/Small.png", {2, 2});
+    EXPECT_EQ(uploadsIn(std::chrono::milliseconds(20)), 1);
+    // First in a frame of its own, it goes, however long it is expected to take.
+    EXPECT_EQ(uploadsIn(std::chrono::milliseconds(20)), 1);
+    EXPECT_EQ(uploadsIn(std::chrono::minutes(1)), 0);
+
+    AddSketch({.texture = large});
+    EXPECT_TRUE(IsNear(Seen(), Red));
+    EXPECT_EQ(screen.Stats().textureUploads, 0);
+}
+
 TEST_F(RendererTest, PostEffectsHiddenUnderACoverAreMadeAheadAndCostNothingWhenItLifts) {
     AddEffect("Test/Dim", "uniform float _Amount;\nvec3 Effect(vec2 uv) { return Source(uv) * _Amount; }", 0.5f);
     AddSquare(Red, {0, 0, 0}, 20);
