@@ -17,10 +17,15 @@
 #include <boost/asio/detail/reactor_op.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/version.hpp>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
 #include "server/net/private/asio.h"
+
+// The receive ahead below is given to asio's reactor directly, through types that asio keeps to itself; they are
+// known to behave so in this version only.
+static_assert(BOOST_VERSION / 100 == 1081, "check TlsStream's receive ahead against this version of asio's reactor");
 
 namespace orvale::server {
 
