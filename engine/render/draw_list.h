@@ -50,6 +50,10 @@ public:
         size_t firstIndex = 0;
         size_t indexCount = 0;
 
+        /// The lowest and highest vertex that its indices name.
+        uint32_t lowestVertex = UINT32_MAX;
+        uint32_t highestVertex = 0;
+
         /// Whether every vertex is fully opaque.
         bool isOpaque = true;
 

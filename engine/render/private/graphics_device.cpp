@@ -318,8 +318,8 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
 }
 
 void GraphicsDevice::DrawTriangles(const DrawList::Batch& batch) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    glDrawRangeElements(GL_TRIANGLES, batch.lowestVertex, batch.highestVertex, static_cast<GLsizei>(batch.indexCount),
+                        GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     ++_stats.drawCalls;
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
 }
