@@ -131,6 +131,12 @@ void DrawList::Add(const Mesh& mesh, const Matrix& placement, const Paint& paint
 
     const auto at = _indices.insert(_indices.begin() + static_cast<std::ptrdiff_t>(end), mesh.indices.size(), 0);
     std::ranges::transform(mesh.indices, at, [&](uint32_t corner) { return static_cast<uint32_t>(first) + corner; });
+    batch.vertexCount += mesh.vertices.size();
+    if (!mesh.indices.empty()) {
+        const auto [lowest, highest] = std::ranges::minmax(mesh.indices);
+        batch.lowestVertex = std::min(batch.lowestVertex, static_cast<uint32_t>(first) + lowest);
+        batch.highestVertex = std::max(batch.highestVertex, static_cast<uint32_t>(first) + highest);
+    }
     for (Batch& later : std::span(_batches).subspan(index + 1)) later.firstIndex += mesh.indices.size();
 }
 

@@ -50,6 +50,12 @@ public:
         size_t firstIndex = 0;
         size_t indexCount = 0;
 
+        /// The lowest and highest vertex that its indices name, and how many vertices its meshes have: where a batch
+        /// joined an earlier one, other batches' vertices lie between.
+        uint32_t lowestVertex = UINT32_MAX;
+        uint32_t highestVertex = 0;
+        size_t vertexCount = 0;
+
         /// Whether every vertex is fully opaque.
         bool isOpaque = true;
 

@@ -18,19 +18,10 @@ const PropertyBlock::Value* FirstValue(std::initializer_list<const PropertyBlock
     return nullptr;
 }
 
-void SetNumbers(GLint location, GLenum type, const PropertyBlock::Value* value) {
-    Vector4 numbers(0);
-    if (const auto* number = std::get_if<float>(value)) numbers = Vector4(*number);
-    if (const auto* vector = std::get_if<Vector4>(value)) numbers = *vector;
-
-    switch (type) {
-        case GL_FLOAT: return glUniform1fv(location, 1, &numbers.x);
-        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &numbers.x);
-        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &numbers.x);
-        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &numbers.x);
-        case GL_INT:
-        case GL_BOOL: return glUniform1i(location, static_cast<GLint>(numbers.x));
-    }
+Vector4 NumbersOf(const PropertyBlock::Value* value) {
+    if (const auto* number = std::get_if<float>(value)) return Vector4(*number);
+    if (const auto* vector = std::get_if<Vector4>(value)) return *vector;
+    return Vector4(0);
 }
 
 }  // namespace
@@ -61,13 +52,27 @@ void GlProgram::Use(std::initializer_list<const PropertyBlock*> blocks, TextureC
     for (const Uniform& uniform : _uniforms) {
         const PropertyBlock::Value* value = FirstValue(blocks, uniform.name);
         if (uniform.type != GL_SAMPLER_2D) {
-            SetNumbers(uniform.location, uniform.type, value);
+            Set(uniform, NumbersOf(value));
             continue;
         }
         const auto* texture = std::get_if<Asset<Texture>>(value);
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         textures.Bind(texture && *texture ? *texture : Texture::White(), isMainShrunk && uniform.name == "_MainTex");
-        glUniform1i(uniform.location, unit++);
+        Set(uniform, Vector4(static_cast<float>(unit++)));
+    }
+}
+
+void GlProgram::Set(const Uniform& uniform, const Vector4& numbers) const {
+    if (uniform.value == numbers) return;
+    uniform.value = numbers;
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1fv(uniform.location, 1, &numbers.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &numbers.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &numbers.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &numbers.x);
+        case GL_INT:
+        case GL_BOOL:
+        case GL_SAMPLER_2D: return glUniform1i(uniform.location, static_cast<GLint>(numbers.x));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ private:
         std::string name;
         GLenum type;
         GLint location;
+        /// What it was last given, for a sampler its unit; the program keeps its uniforms, so an unchanged value is
+        /// not given again.
+        mutable std::optional<Vector4> value;
     };
+
+    void Set(const Uniform& uniform, const Vector4& value) const;
 
     std::string Attach(GLenum stage, const char* text);
     void ListUniforms();

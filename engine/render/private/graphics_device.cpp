@@ -318,8 +318,15 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const DrawTarget& t
 }
 
 void GraphicsDevice::DrawTriangles(const DrawList::Batch& batch) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    const auto* indices = reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t));
+    // Told the vertices that it reads, the software renderer shades them all ahead instead of looking each index up;
+    // where other batches' vertices lie between, it would shade those too.
+    if (batch.highestVertex - batch.lowestVertex < batch.vertexCount) {
+        glDrawRangeElements(GL_TRIANGLES, batch.lowestVertex, batch.highestVertex,
+                            static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, indices);
+    } else {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, indices);
+    }
     ++_stats.drawCalls;
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
 }

@@ -12,10 +12,15 @@ void TextureCache::Bind(const Asset<Texture>& texture, bool isShrunk) {
     const bool usesMipmaps = isShrunk && texture->Format() != PixelFormat::Alpha;
     if (usesMipmaps && !std::exchange(copy.hasMipmaps, true)) MakeMipmaps(copy);
 
+    const GLint minFilter = usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    if (std::exchange(copy.minFilter, minFilter) != minFilter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    }
     const GLint wrap = texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (std::exchange(copy.wrap, wrap) != wrap) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
 }
 
 bool TextureCache::UploadAhead(const Asset<Texture>& texture) {

@@ -37,6 +37,9 @@ private:
         Vector2Int size{0};
         GLenum format = 0;
         bool hasMipmaps = false;
+        /// The sampling that the texture was last given, which it keeps until it is given another.
+        GLint minFilter = GL_LINEAR;
+        GLint wrap = 0;
     };
 
     Copy& BindCopy(const Asset<Texture>& texture);

@@ -347,6 +347,49 @@ vec4 Shade() {
     EXPECT_EQ(screen.Stats().shadersCompiled, 0);
 }
 
+TEST_F(RendererTest, AUniformOrSamplingKeptFromAnEarlierDrawIsGivenAgainOnceItChanges) {
+    // A program keeps its uniforms and a texture its sampling, so only changed ones are given again: each check
+    // below follows a draw that left behind another value than the one it asks for.
+    WriteContent("Assets/Shaders/Test/Red.glsl", "uniform float _Red;\nvec4 Shade() { return vec4(_Red, 0, 0, 1); }");
+    const auto red = MakeAsset<Material>(Shader::Find("Test/Red"));
+    const auto left = AddSquare(Color::White, {-5, 0, 0}), right = AddSquare(Color::White, {5, 0, 0});
+    left->material = right->material = red;
+    left->properties.SetFloat("_Red", 0.5f);
+    right->properties.SetFloat("_Red", 1);
+    EXPECT_TRUE(IsNear(Seen(0.25f), {0.5f, 0, 0}));
+    EXPECT_TRUE(IsNear(Seen(0.75f), Red));
+    left->properties.SetFloat("_Red", 1);
+    right->properties.SetFloat("_Red", 0.25f);
+    EXPECT_TRUE(IsNear(Seen(0.25f), Red));
+    EXPECT_TRUE(IsNear(Seen(0.75f), {0.25f, 0, 0}));
+
+    // One picture of stripes, averaged where it is drawn shrunk and sampled where it is not, then shrunk again.
+    Picture stripes = Picture::Filled({1536, 1}, Color::Black);
+    for (size_t column = 0; column < 1536; column += 8) stripes.pixels[column * Picture::Channels] = 255;
+    const auto striped = AddSketch({.texture = MakeAsset<Texture>(stripes)});
+    striped->rect = {0, 540, 1920, 10};
+    const auto averaged = [&] { return IsNear(screen.Capture({192, 108}).At(96, 53), {0.125f, 0, 0}); };
+    EXPECT_TRUE(averaged());
+    const Picture sampled = screen.Capture({1536, 864});
+    EXPECT_TRUE(IsNear(sampled.At(768, 430), Red));
+    EXPECT_TRUE(IsNear(sampled.At(769, 430), Color::Black));
+    EXPECT_TRUE(averaged());
+
+    // A picture that repeats, then does not: beyond its edge it repeats or stretches its last column.
+    Picture halves = Picture::Filled({8, 1}, Green);
+    std::ranges::copy(Picture::Filled({4, 1}, Blue).pixels, halves.pixels.begin() + 4 * Picture::Channels);
+    const auto texture = MakeAsset<Texture>(halves);
+    striped->paint.texture = texture;
+    striped->rect = {0, 0, Screen::Width, Screen::Height};
+    striped->uv = {0, 0, 2, 1};
+    texture->repeats = true;
+    EXPECT_TRUE(IsNear(Seen(0.625f), Green));
+    texture->repeats = false;
+    EXPECT_TRUE(IsNear(Seen(0.625f), Blue));
+    texture->repeats = true;
+    EXPECT_TRUE(IsNear(Seen(0.625f), Green));
+}
+
 TEST_F(RendererTest, ABrokenShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
     WriteContent("Assets/Shaders/Test/Broken.glsl", "// Broken.\nvec4 Shade() {\n    return nonsense;\n}\n");
     AddSquare(Green, {0, 0, 0});
