@@ -25,7 +25,7 @@ Hub::Hub(Store& store, const Limits& limits, Log log)
     : _limits(limits), _log(std::move(log)), _accounts(store, limits), _lobbies(limits), _lookups(limits.lookups) {}
 
 Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now) {
-    const std::scoped_lock lock(_mutex);
+    const auto lock = Change();
     const auto id = ++_lastId;
     _sessions.try_emplace(id, Session{.id = id,
                                       .outlet = std::move(outlet),
@@ -49,15 +49,13 @@ void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, T
             if (found == _sessions.end()) return;
             if (found->second.receivedBytes.TrySpend(now, cost) && Relay(found->second, *datagram, arrived)) return;
         }
-        const std::scoped_lock lock(_mutex);
-        ForgetRoutes();
+        const auto lock = Change();
         if (const auto found = _sessions.find(id); found != _sessions.end()) Expel(found->second, now);
         return;
     }
 
     const auto message = DecodeClientMessage(bytes);
-    const std::scoped_lock lock(_mutex);
-    ForgetRoutes();
+    const auto lock = Change();
     const auto found = _sessions.find(id);
     if (found == _sessions.end()) return;
     auto& session = found->second;
@@ -67,19 +65,17 @@ void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, T
 }
 
 void Hub::Lose(SessionId id, Time now) {
-    const std::scoped_lock lock(_mutex);
-    ForgetRoutes();
+    const auto lock = Change();
     if (const auto found = _sessions.find(id); found != _sessions.end()) Forget(found->second, now);
 }
 
 void Hub::LoseAll() {
-    const std::scoped_lock lock(_mutex);
-    ForgetRoutes();
+    const auto lock = Change();
     while (!_sessions.empty()) Forget(_sessions.begin()->second, Clock::now());
 }
 
 void Hub::Sweep(Time now) {
-    const std::scoped_lock lock(_mutex);
+    const auto lock = Change();
     std::vector<Session*> loitering;
     for (auto& [id, session] : _sessions) {
         if (!session.user.IsValid() && now - session.anonymousSince >= _limits.signInWithin)
@@ -87,12 +83,11 @@ void Hub::Sweep(Time now) {
     }
     for (auto* session : loitering) Expel(*session, now);
 
-    const auto seatsFreed = std::erase_if(_absent, [&](const auto& entry) {
+    std::erase_if(_absent, [&](const auto& entry) {
         if (now - entry.second.since < _limits.seatKeptFor) return false;
         _lobbies.Unseat(entry.first, LobbyMemberStatus::Disconnected);
         return true;
     });
-    if (!loitering.empty() || seatsFreed > 0) ForgetRoutes();
     SpreadNotices();
 }
 

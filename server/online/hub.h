@@ -97,8 +97,13 @@ private:
     bool Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
     /// Where a datagram from the sender to `peer` goes, if anywhere.
     Session* RecipientOf(const Session& sender, std::string_view peer) const;
-    /// Whatever is done with the lock held alone may change where a datagram goes.
-    void ForgetRoutes() { ++_routesMade; }
+    /// Holds the lock alone. Whatever is done so may change where a datagram goes, so the routes found before are
+    /// no longer followed.
+    [[nodiscard]] std::unique_lock<std::shared_mutex> Change() {
+        std::unique_lock lock(_mutex);
+        ++_routesMade;
+        return lock;
+    }
     /// Tells the member's fellows at once that its socket is gone, or back.
     void TellLink(const User& member, bool isUp);
     /// Asks the session's outlet to join that of a fellow member of its lobby.
