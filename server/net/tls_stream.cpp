@@ -8,6 +8,7 @@
 #include <boost/asio/ssl/error.hpp>
 #include <sys/socket.h>
 
+#include "protocol/socket_bio.h"
 #include "server/net/arrivals.h"
 
 namespace orvale::server {
@@ -55,30 +56,13 @@ struct SocketBio {
         return static_cast<int>(sent);
     }
 
-    static long Control(BIO* bio, int command, long /*number*/, void* /*pointer*/) {
-        switch (command) {
-            case BIO_CTRL_FLUSH: return 1;
-            case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
-            case BIO_CTRL_PENDING: return static_cast<long>(CoreOf(bio).stash.Held());
-            default: return 0;
-        }
+    static long Control(BIO* bio, int command, long number, void* pointer) {
+        if (command == BIO_CTRL_PENDING) return static_cast<long>(CoreOf(bio).stash.Held());
+        return protocol::SocketBioControl(bio, command, number, pointer);
     }
 
-    static int Create(BIO* bio) {
-        BIO_set_init(bio, 1);
-        return 1;
-    }
-
-    /// Made once and kept for the life of the program, since any connection may be the last to go.
     static BIO_METHOD* Method() {
-        static BIO_METHOD* const method = [] {
-            auto* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "player socket");
-            BIO_meth_set_read(made, Receive);
-            BIO_meth_set_write(made, Send);
-            BIO_meth_set_ctrl(made, Control);
-            BIO_meth_set_create(made, Create);
-            return made;
-        }();
+        static BIO_METHOD* const method = protocol::MakeSocketBio("player socket", Receive, Send, Control);
         return method;
     }
 };

@@ -26,6 +26,7 @@
 
 #include "engine/online/link.h"
 #include "protocol/digest.h"
+#include "protocol/socket_bio.h"
 #include "protocol/websocket_frames.h"
 
 namespace orvale::online {
@@ -286,29 +287,8 @@ private:
         return static_cast<int>(sent);
     }
 
-    static long Control(BIO* bio, int command, long /*number*/, void* /*pointer*/) {
-        switch (command) {
-            case BIO_CTRL_FLUSH: return 1;
-            case BIO_CTRL_EOF: return BIO_test_flags(bio, BIO_FLAGS_IN_EOF) != 0 ? 1 : 0;
-            default: return 0;
-        }
-    }
-
-    static int Create(BIO* bio) {
-        BIO_set_init(bio, 1);
-        return 1;
-    }
-
-    /// Made once and kept for the life of the program, since any connection may be the last to go.
     static BIO_METHOD* Method() {
-        static BIO_METHOD* const method = [] {
-            auto* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "server socket");
-            BIO_meth_set_read(made, Receive);
-            BIO_meth_set_write(made, Transmit);
-            BIO_meth_set_ctrl(made, Control);
-            BIO_meth_set_create(made, Create);
-            return made;
-        }();
+        static BIO_METHOD* const method = protocol::MakeSocketBio("server socket", Receive, Transmit);
         return method;
     }
 
