@@ -54,6 +54,9 @@ public:
             NoteHiddenEffects(*cameras.back(), screen);
         } else if (hasScreenCamera) {
             DrawStack(*cameras.back(), screen);
+            // The software renderer's threads draw only what has been handed over: handed over now, the camera's
+            // picture is drawn while the overlay's draws are being given, not after them.
+            if (!_overlay.Batches().empty()) glFlush();
         }
         if (overlayHides) {
             _overlayCache.Draw(_overlay, screen);
