@@ -45,18 +45,23 @@ public:
         for (const Ref<Camera>& camera : cameras) {
             if (camera->targetTexture) DrawStack(*camera, DrawTarget::Whole(camera->targetTexture));
         }
+        // The software renderer's threads draw only what has been handed over. Unless the overlay hid the screen in
+        // the frame before, the camera's picture is drawn and handed over first, to be drawn while the overlay is
+        // listed and its draws are given; an overlay that hides it after all is drawn over it.
+        const bool drawsScreenFirst = hasScreenCamera && !_overlayHid;
+        if (drawsScreenFirst) {
+            DrawStack(*cameras.back(), screen);
+            glFlush();
+        }
         _overlay.targetSize = screen.area.Size();
         DrawOverlay(_overlay);
         // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.
-        const bool overlayHides = device.Hides(_overlay, screen);
-        if (hasScreenCamera && overlayHides) {
+        const bool overlayHides = _overlayHid = device.Hides(_overlay, screen);
+        if (hasScreenCamera && !drawsScreenFirst && overlayHides) {
             ListUnseen(*cameras.back(), screen);
             NoteHiddenEffects(*cameras.back(), screen);
-        } else if (hasScreenCamera) {
+        } else if (hasScreenCamera && !drawsScreenFirst) {
             DrawStack(*cameras.back(), screen);
-            // The software renderer's threads draw only what has been handed over: handed over now, the camera's
-            // picture is drawn while the overlay's draws are being given, not after them.
-            if (!_overlay.Batches().empty()) glFlush();
         }
         if (overlayHides) {
             _overlayCache.Draw(_overlay, screen);
@@ -132,6 +137,8 @@ private:
 
     PostChain _post{device};
     OverlayCache _overlayCache{device};
+    /// Whether the overlay hid the screen in the frame before; at first, a screen is taken to be hidden until it is seen.
+    bool _overlayHid = true;
     DrawList _list;
     DrawList _overlay;
 };
