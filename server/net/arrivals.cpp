@@ -39,6 +39,7 @@ Time Arrivals::ArrivedBy(Time now, std::uint64_t received, std::uint64_t unread,
         return stamped;
     }
     const bool isFirstSinceEmpty = _readings.empty() && _before;
+    if (isFirstSinceEmpty) _notBefore.reset();
     // Forgetting the oldest only makes the time later, and so the wait shorter than it was.
     if (_readings.size() == MostReadings) _readings.pop_front();
     _readings.push_back({now, received});
@@ -49,12 +50,21 @@ Time Arrivals::ArrivedBy(Time now, std::uint64_t received, std::uint64_t unread,
     }
     const auto latest = std::min(_readings.front().at, stamped);
     // Without the stamp, a wait in an otherwise empty buffer is not seen at all, and nothing is spread over it.
-    if (!stamp || !pace || !_before || _before->at >= latest) return latest;
-    const auto behind = std::chrono::duration<double>(static_cast<double>(unread) / *pace);
-    const auto spread = std::clamp(stamped - std::chrono::duration_cast<Clock::duration>(behind), _before->at, latest);
-    if (!loop) return spread;
-    if (isFirstSinceEmpty) loop->Note(now, now - spread);
-    return std::clamp(spread, std::min(now - 2 * loop->Lately(now), latest), latest);
+    const bool isSpread = stamp && pace && _before && _before->at < latest;
+    auto arrived = latest;
+    if (isSpread) {
+        const auto behind = std::chrono::duration<double>(static_cast<double>(unread) / *pace);
+        arrived = std::clamp(stamped - std::chrono::duration_cast<Clock::duration>(behind), _before->at, latest);
+    }
+    if (!loop) return arrived;
+    // What has come since the connection was found empty came no earlier than the loop's others tell that such a
+    // connection waits, from the first of it read on.
+    if (isFirstSinceEmpty) {
+        if (isSpread) loop->Note(now, now - arrived);
+        _notBefore = now - 2 * loop->Lately(now);
+    }
+    if (!_notBefore) return arrived;
+    return std::clamp(arrived, std::min(*_notBefore, latest), latest);
 }
 
 std::optional<double> Arrivals::Pace(Time now, std::uint64_t received) {

@@ -62,6 +62,8 @@ private:
     std::deque<Reading> _readings;
     /// The last reading that had not received what was read since, if any.
     std::optional<Reading> _before;
+    /// What has been read since the connection was last found empty arrived no earlier than this, by its loop.
+    std::optional<Time> _notBefore;
     /// Where the pace is measured from, and the reading that will next be.
     std::optional<Reading> _paceFrom;
     std::optional<Reading> _paceTo;

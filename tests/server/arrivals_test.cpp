@@ -56,10 +56,10 @@ TEST(Arrivals, WhatCameTogetherUnderOneStampIsSpreadAtTheSendersPaceWithinWhatTh
         // They came at 20 and 40 ms, and so waited over the hub's 100 ms.
         {"behind a loop that is slow for all", true, {150ms, 160ms, 140ms}, 200ms, 210ms, 19ms, 37ms},
         {"on a loop that has seen nothing else", true, {}, 200ms, 210ms, 19ms, 37ms},
-        // They may have been sent together, just before the loop saw them: by the stamp, or at most twice the middle
-        // of what the loop noted ago, with the first's own wait among them.
-        {"on a loop that keeps up", true, {1ms, 0ms, 2ms}, 200ms, 210ms, 196ms, 199ms},
-        {"on a loop where others waited 35-45 ms", true, {40ms, 35ms, 45ms}, 200ms, 210ms, 110ms, 120ms},
+        // They may have been sent together, just before the loop saw them: by the stamp, or no longer before the
+        // first was read than twice the middle of what the loop noted, the first's own wait among them.
+        {"on a loop that keeps up", true, {1ms, 0ms, 2ms}, 200ms, 210ms, 196ms, 196ms},
+        {"on a loop where others waited 35-45 ms", true, {40ms, 35ms, 45ms}, 200ms, 210ms, 110ms, 110ms},
         // Without a stamp, only the reading at the first read tells, and the second had come by it.
         {"without a stamp", false, {150ms}, 200ms, 210ms, 200ms, 200ms},
     };
@@ -81,6 +81,21 @@ TEST(Arrivals, WhatCameTogetherUnderOneStampIsSpreadAtTheSendersPaceWithinWhatTh
         EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(first - last), test.first) << test.what;
         EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(second - last), test.second) << test.what;
     }
+}
+
+TEST(Arrivals, WhatTheLoopToldWhenTheBacklogBeganStillHoldsOnceItHasForgottenIt) {
+    Arrivals arrivals;
+    LoopDelay loop;
+    const Time start;
+    std::uint64_t received = 0;
+    for (auto at = 0ms; at <= 1000ms; at += 20ms) arrivals.ArrivedBy(start + at, received += 100, 0, start + at, &loop);
+    const auto last = start + 1000ms;
+    for (const auto waited : {150ms, 160ms, 140ms}) loop.Note(last + 100ms, waited);
+    const auto stamp = last + 199ms;
+    received += 1000;
+    arrivals.ArrivedBy(last + 200ms, received, 900, stamp, &loop);
+    // The loop has noted nothing for over a second when the third message, which came at 60 ms, is read.
+    EXPECT_LE(arrivals.ArrivedBy(last + 1300ms, received, 700, stamp, &loop), last + 60ms);
 }
 
 TEST(Arrivals, APaceFromBeforeASilenceIsNotSpreadOver) {
