@@ -36,6 +36,7 @@ struct SocketBio {
             const auto got = Arrivals::Receive(core.socket.native_handle(), direct ? into : stash.bytes.data(), asked,
                                                core.arrivedBy);
             core.drained = got < static_cast<ssize_t>(asked);
+            if (got > 0) core.received += static_cast<std::uint64_t>(got);
             if (got == 0) BIO_set_flags(bio, BIO_FLAGS_IN_EOF);
             if (got < 0 && WouldBlock()) BIO_set_retry_read(bio);
             if (got <= 0 || direct) return static_cast<int>(got);
@@ -110,6 +111,7 @@ TlsStream::ReceiveStatus TlsStream::ReceiveAhead(Core& core, beast::error_code& 
         }
         stash.begin = 0;
         stash.end = static_cast<std::uint16_t>(got);
+        core.received += static_cast<std::uint64_t>(got);
         core.drained = got < static_cast<ssize_t>(stash.bytes.size());
         return core.drained ? ReceiveStatus::done_and_exhausted : ReceiveStatus::done;
     }

@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include "protocol/websocket_frames.h"
@@ -293,13 +294,18 @@ private:
         Linger();
     }
 
-    /// By when the message just read had arrived: the earlier of what the connection's counts and the system's stamp
-    /// tell. The counts see a wait behind other messages, the stamp one in an otherwise empty buffer.
+    /// When the message just read arrived, from the connection's counts and the system's stamp (`Arrivals`). The
+    /// counts see a wait behind other messages, the stamp one in an otherwise empty buffer.
     Time ArrivedBy(Time now) {
         const auto descriptor = Socket().native_handle();
         if constexpr (IsSecure) {
-            const auto counted = _arrivals.ArrivedBy(descriptor, now, Wire().Held(), Wire().IsDrained());
-            return std::min(counted, Wire().ArrivedBy().value_or(now));
+            int waiting = 0;
+            const auto stamp = Wire().ArrivedBy();
+            if (!Wire().IsDrained() && ioctl(descriptor, FIONREAD, &waiting) != 0)
+                return std::min(now, stamp.value_or(now));
+            const auto system = static_cast<std::uint64_t>(std::max(waiting, 0));
+            return _arrivals.ArrivedBy(now, Wire().Received() + system, system + Wire().Held(), stamp,
+                                       &LoopDelay::OfThisThread());
         }
         return _arrivals.ArrivedBy(descriptor, now, 0, _isDrained);
     }

@@ -61,6 +61,9 @@ public:
     /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
     std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
 
+    /// Bytes taken from the socket since the stream began.
+    std::uint64_t Received() const { return _core->received; }
+
     /// Bytes taken from the socket that OpenSSL has yet to read.
     std::size_t Held() const { return _core->stash.Held(); }
 
@@ -150,6 +153,7 @@ private:
         std::size_t underway = 0;
         bool timedOut = false;
         std::optional<TimePoint> arrivedBy;
+        std::uint64_t received = 0;
         bool drained = false;
         Stash stash;
         /// The loop of the socket's last receive ahead, and its reactor.
