@@ -136,10 +136,16 @@ Rect RectTransform::AnchorBox() const {
 }
 
 Rect RectTransform::LocalRect() const {
+    // Drawing and hit tests ask it of every rectangle, each asking its parent's, every frame.
+    const uint64_t world = World::Instance().Revision(), shapes = shapesRevision.load(std::memory_order_relaxed);
+    if (_known.rect && _known.shapes == shapes && _known.world == world && _known.screen == Screen::Size()) {
+        return *_known.rect;
+    }
     Vector2 size = Relatives().isRootCanvas ? Screen::Size() : AnchorBox().Size() + _size;
     size = {_drivenSize[AxisX].value_or(size.x), _drivenSize[AxisY].value_or(size.y)};
     const Vector2 corner = -size * Pivot();
-    return {corner.x, corner.y, size.x, size.y};
+    _known = {shapes, world, Screen::Size(), Rect{corner.x, corner.y, size.x, size.y}};
+    return *_known.rect;
 }
 
 Matrix RectTransform::ScreenMatrix() const {
@@ -178,6 +184,7 @@ void RectTransform::PlaceSubtree() {
 }
 
 void RectTransform::Resized() {
+    shapesRevision.fetch_add(1, std::memory_order_relaxed);
     PlaceSubtree();
     LayoutScheduler::Instance().Invalidate();
 }
@@ -198,8 +205,14 @@ float RectTransform::WantedLength(Axis axis) const {
     return _size[axis] > 0 && !_anchor.Stretches(axis) ? _size[axis] : ContentLength(axis);
 }
 
-void RectTransform::Drive(Axis axis, float start, float length) {
+void RectTransform::SetDrivenSize(Axis axis, std::optional<float> length) {
+    if (_drivenSize[axis] == length) return;
     _drivenSize[axis] = length;
+    shapesRevision.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RectTransform::Drive(Axis axis, float start, float length) {
+    SetDrivenSize(axis, length);
     Vector2 position = AnchoredPosition();
     position[axis] = start + length * Pivot()[axis] - AnchorPoint()[axis];
     SetAnchoredPosition(position);
@@ -211,7 +224,7 @@ void RectTransform::RebuildLayout() {
 }
 
 void RectTransform::LayOutSubtree(Axis axis) {
-    if (const auto fitted = FittedLength(axis)) _drivenSize[axis] = fitted;
+    if (const auto fitted = FittedLength(axis)) SetDrivenSize(axis, fitted);
     Place();
 
     // Copies, since a part may give an object its rectangle, which renews every list.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -103,8 +104,20 @@ private:
     void OnCreate() override;
     void OnFieldsChanged() override;
 
+    /// The rectangle as last worked out, while nothing that it depends on has changed since.
+    struct KnownRect {
+        uint64_t shapes = 0;
+        uint64_t world = 0;
+        Vector2 screen{0};
+        std::optional<Rect> rect;
+    };
+
     const Links& Relatives() const;
     void JoinParent();
+    /// Grows whenever a rectangle's anchors, pivot, margin or size may have changed, which changes those below it.
+    /// Trees may be built on other threads.
+    static inline std::atomic<uint64_t> shapesRevision = 0;
+    void SetDrivenSize(Axis axis, std::optional<float> length);
     Rect AnchorBox() const;
     Vector2 AnchorPoint() const;
     void Place();
@@ -125,6 +138,7 @@ private:
 
     std::array<std::optional<float>, 2> _drivenSize;
     mutable Links _links;
+    mutable KnownRect _known;
 
     ORVALE_FIELDS(RectTransform, Component, _anchor, _pivot, _position, _size, _margin, _placedAt)
 };

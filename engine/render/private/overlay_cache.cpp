@@ -120,6 +120,7 @@ Drawn See(const DrawList& list, const DrawList::Batch& batch, const Rect& reach)
         }
     }
 
+    drawn.corners.reserve(batch.indexCount);
     for (const uint32_t index : std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount)) {
         drawn.corners.push_back(list.Vertices()[index]);
     }

@@ -184,6 +184,26 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsT
     EXPECT_EQ(screen.Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, ACoverThatComesOverAShownCameraHidesItAtOnceAndTheCameraIsLeftUndrawnFromTheNextFrame) {
+    AddSquare(Green, {0, 0, 0});
+    const auto cover = AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Blue))});
+    cover->SetEnabled(false);
+    EXPECT_TRUE(IsNear(Seen(), Green));
+
+    // The camera was shown in the frame before, so it is drawn before the overlay is listed, and then drawn over.
+    cover->SetEnabled(true);
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+    EXPECT_EQ(screen.Stats().drawCalls, 2);
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+    EXPECT_EQ(screen.Stats().drawCalls, 1);
+
+    // Once it lets the camera through again, the camera is drawn under it.
+    cover->paint.tint = Color::White.WithAlpha(0.5f);
+    EXPECT_TRUE(IsNear(Seen(), {0, 0.5f, 0.5f}));
+    cover->SetEnabled(false);
+    EXPECT_TRUE(IsNear(Seen(), Green));
+}
+
 TEST_F(RendererTest, APictureOverTheWholeScreenIsDrawnOnlyAroundTheOpaqueRectangleOverIt) {
     WriteContent("Assets/Shaders/Test/Kept.glsl", "#pragma keeps opacity\nvec4 Shade() { return vColor; }\n");
     AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Red))});
