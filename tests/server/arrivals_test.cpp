@@ -39,8 +39,24 @@ TEST(Arrivals, WhatWasReadHadArrivedByTheFirstReadingThatHadReceivedAsMuch) {
     }
 }
 
-/// A sender of 100 bytes every 20 ms, read at once for a second; then a stall, after which ten of its messages are
-/// waiting together under the stamp of the latest, read one at a time.
+/// A connection whose sender sent 100 bytes every 20 ms from `start`, each read at once and stamped, for a second.
+struct SteadySender {
+    SteadySender() {
+        for (auto at = 0ms; at <= 1000ms; at += 20ms) {
+            received += 100;
+            EXPECT_EQ(arrivals.ArrivedBy(start + at, received, 0, start + at, &loop), start + at);
+        }
+    }
+
+    Arrivals arrivals;
+    LoopDelay loop;
+    const Time start;
+    const Time last = start + 1000ms;
+    std::uint64_t received = 0;
+};
+
+/// A `SteadySender`; then a stall, after which ten of its messages are waiting together under the stamp of
+/// the latest, read one at a time.
 TEST(Arrivals, WhatCameTogetherUnderOneStampIsSpreadAtTheSendersPaceWithinWhatTheCountsAndTheLoopAllow) {
     struct Case {
         const char* what;
@@ -64,15 +80,7 @@ TEST(Arrivals, WhatCameTogetherUnderOneStampIsSpreadAtTheSendersPaceWithinWhatTh
         {"without a stamp", false, {150ms}, 200ms, 210ms, 200ms, 200ms},
     };
     for (const auto& test : cases) {
-        Arrivals arrivals;
-        LoopDelay loop;
-        const Time start;
-        std::uint64_t received = 0;
-        for (auto at = 0ms; at <= 1000ms; at += 20ms) {
-            received += 100;
-            ASSERT_EQ(arrivals.ArrivedBy(start + at, received, 0, start + at, &loop), start + at);
-        }
-        const auto last = start + 1000ms;
+        auto [arrivals, loop, start, last, received] = SteadySender();
         for (const auto waited : test.loopNoted) loop.Note(last + 100ms, waited);
         const auto stamp = test.isStamped ? std::optional(last + 199ms) : std::nullopt;
         received += 1000;
@@ -84,12 +92,7 @@ TEST(Arrivals, WhatCameTogetherUnderOneStampIsSpreadAtTheSendersPaceWithinWhatTh
 }
 
 TEST(Arrivals, WhatTheLoopToldWhenTheBacklogBeganStillHoldsOnceItHasForgottenIt) {
-    Arrivals arrivals;
-    LoopDelay loop;
-    const Time start;
-    std::uint64_t received = 0;
-    for (auto at = 0ms; at <= 1000ms; at += 20ms) arrivals.ArrivedBy(start + at, received += 100, 0, start + at, &loop);
-    const auto last = start + 1000ms;
+    auto [arrivals, loop, start, last, received] = SteadySender();
     for (const auto waited : {150ms, 160ms, 140ms}) loop.Note(last + 100ms, waited);
     const auto stamp = last + 199ms;
     received += 1000;
@@ -99,11 +102,7 @@ TEST(Arrivals, WhatTheLoopToldWhenTheBacklogBeganStillHoldsOnceItHasForgottenIt)
 }
 
 TEST(Arrivals, APaceFromBeforeASilenceIsNotSpreadOver) {
-    Arrivals arrivals;
-    LoopDelay loop;
-    const Time start;
-    std::uint64_t received = 0;
-    for (auto at = 0ms; at <= 1000ms; at += 20ms) arrivals.ArrivedBy(start + at, received += 100, 0, start + at, &loop);
+    auto [arrivals, loop, start, last, received] = SteadySender();
     // Three seconds later, five messages at once, while the loop's others have waited long: taken as stamped.
     const auto stamp = start + 4000ms;
     loop.Note(stamp, 1s);
