@@ -137,7 +137,7 @@ private:
 
     PostChain _post{device};
     OverlayCache _overlayCache{device};
-    /// Whether the overlay hid the screen in the frame before; at first, a screen is taken to be hidden until it is seen.
+    /// Whether the overlay hid the screen in the frame before. At first, the screen is taken to be hidden.
     bool _overlayHid = true;
     DrawList _list;
     DrawList _overlay;
