@@ -46,8 +46,8 @@ public:
             if (camera->targetTexture) DrawStack(*camera, DrawTarget::Whole(camera->targetTexture));
         }
         // The software renderer's threads draw only what has been handed over. Unless the overlay hid the screen in
-        // the frame before, the camera's picture is drawn and handed over first, to be drawn while the overlay is
-        // listed and its draws are given; an overlay that hides it after all is drawn over it.
+        // the last frame that had one, the camera's picture is drawn and handed over first, to be drawn while the
+        // overlay is listed and its draws are given; an overlay that hides it after all is drawn over it.
         const bool drawsScreenFirst = hasScreenCamera && !_overlayHid;
         if (drawsScreenFirst) {
             DrawStack(*cameras.back(), screen);
@@ -56,7 +56,8 @@ public:
         _overlay.targetSize = screen.area.Size();
         DrawOverlay(_overlay);
         // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.
-        const bool overlayHides = _overlayHid = device.Hides(_overlay, screen);
+        const bool overlayHides = device.Hides(_overlay, screen);
+        if (!_overlay.Batches().empty()) _overlayHid = overlayHides;
         if (hasScreenCamera && !drawsScreenFirst && overlayHides) {
             ListUnseen(*cameras.back(), screen);
             NoteHiddenEffects(*cameras.back(), screen);
@@ -137,7 +138,7 @@ private:
 
     PostChain _post{device};
     OverlayCache _overlayCache{device};
-    /// Whether the overlay hid the screen in the frame before. At first, the screen is taken to be hidden.
+    /// Whether the overlay hid the screen in the last frame that had one. At first, the screen is taken to be hidden.
     bool _overlayHid = true;
     DrawList _list;
     DrawList _overlay;

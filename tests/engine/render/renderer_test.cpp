@@ -184,24 +184,28 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnYetItsT
     EXPECT_EQ(screen.Stats().drawCalls, 1);
 }
 
-TEST_F(RendererTest, ACoverThatComesOverAShownCameraHidesItAtOnceAndTheCameraIsLeftUndrawnFromTheNextFrame) {
+TEST_F(RendererTest, ACoverThatComesOverAShownCameraHidesItAtOnceAndLeavesItUndrawnFromTheNextFrame) {
     AddSquare(Green, {0, 0, 0});
     const auto cover = AddSketch({.texture = MakeAsset<Texture>(Picture::Filled({4, 4}, Blue))});
-    cover->SetEnabled(false);
-    EXPECT_TRUE(IsNear(Seen(), Green));
+    cover->paint.tint = Color::White.WithAlpha(0.5f);
+    EXPECT_TRUE(IsNear(Seen(), {0, 0.5f, 0.5f}));
 
     // The camera was shown in the frame before, so it is drawn before the overlay is listed, and then drawn over.
-    cover->SetEnabled(true);
+    cover->paint.tint = Color::White;
     EXPECT_TRUE(IsNear(Seen(), Blue));
     EXPECT_EQ(screen.Stats().drawCalls, 2);
     EXPECT_TRUE(IsNear(Seen(), Blue));
     EXPECT_EQ(screen.Stats().drawCalls, 1);
+    // A frame without an overlay tells nothing of the next, which shows the cover as it was kept and no camera.
+    cover->SetEnabled(false);
+    EXPECT_TRUE(IsNear(Seen(), Green));
+    cover->SetEnabled(true);
+    EXPECT_TRUE(IsNear(Seen(), Blue));
+    EXPECT_EQ(screen.Stats().drawCalls, 0);
 
     // Once it lets the camera through again, the camera is drawn under it.
     cover->paint.tint = Color::White.WithAlpha(0.5f);
     EXPECT_TRUE(IsNear(Seen(), {0, 0.5f, 0.5f}));
-    cover->SetEnabled(false);
-    EXPECT_TRUE(IsNear(Seen(), Green));
 }
 
 TEST_F(RendererTest, APictureOverTheWholeScreenIsDrawnOnlyAroundTheOpaqueRectangleOverIt) {
