@@ -58,11 +58,13 @@ public:
         // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.
         const bool overlayHides = device.Hides(_overlay, screen);
         if (!_overlay.Batches().empty()) _overlayHid = overlayHides;
-        if (hasScreenCamera && !drawsScreenFirst && overlayHides) {
-            ListUnseen(*cameras.back(), screen);
-            NoteHiddenEffects(*cameras.back(), screen);
-        } else if (hasScreenCamera && !drawsScreenFirst) {
-            DrawStack(*cameras.back(), screen);
+        if (hasScreenCamera && !drawsScreenFirst) {
+            if (overlayHides) {
+                ListUnseen(*cameras.back(), screen);
+                NoteHiddenEffects(*cameras.back(), screen);
+            } else {
+                DrawStack(*cameras.back(), screen);
+            }
         }
         if (overlayHides) {
             _overlayCache.Draw(_overlay, screen);
