@@ -267,10 +267,17 @@ std::vector<double> DelaysOf(std::span<const Arrival> arrivals) {
     return delays;
 }
 
+/// The server's threads when the players share its machine: half its cores, the players' sockets and the threads
+/// that drive them having the rest. With a thread for each core, as a server has by default, the two sides' threads
+/// outnumber the cores, and a datagram waits for a processor at each hop.
+std::string ServerThreads() {
+    return std::to_string(std::max(1U, (std::thread::hardware_concurrency() + 1) / 2));
+}
+
 /// Both members of every lobby send 60 datagrams a second for five seconds; each is timed from sender to receiver.
 /// The server's processor time is divided by the datagrams it relayed.
 void Relay(benchmark::State& state) {
-    Crowd crowd(2 * state.range(0));
+    Crowd crowd(2 * state.range(0), {"--threads", ServerThreads()});
     SeatInPairs(crowd);
     const double perSecond = 60.0 * static_cast<double>(crowd.players.size());
 
