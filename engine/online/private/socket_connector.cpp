@@ -9,19 +9,12 @@
 #include <utility>
 
 #include <boost/asio/connect.hpp>
-#include <boost/asio/detail/bind_handler.hpp>
-#include <boost/asio/detail/fenced_block.hpp>
-#include <boost/asio/detail/handler_alloc_helpers.hpp>
-#include <boost/asio/detail/handler_work.hpp>
-#include <boost/asio/detail/reactor.hpp>
-#include <boost/asio/detail/reactor_op.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/version.hpp>
 #include <fmt/format.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -35,10 +28,6 @@
 #include "protocol/digest.h"
 #include "protocol/socket_bio.h"
 #include "protocol/websocket_frames.h"
-
-// The wait for a socket to be readable below is given to asio's reactor directly, through types that asio keeps to
-// itself; they are known to behave so in this version only.
-static_assert(BOOST_VERSION / 100 == 1081, "check WhenReadable against this version of asio's reactor");
 
 namespace orvale::online {
 namespace {
@@ -155,69 +144,6 @@ struct Transfer {
     Outcome outcome = Done;
     std::size_t done = 0;
 };
-
-/// Calls `handler` with no error once `socket` may have something to read, or with the error that ended the wait.
-/// asio's own wait changes the socket's registration with the loop for each wait, a system call more for each message
-/// read; this one leaves it as it is. The socket stays registered for each arrival, and an arrival that came while
-/// nothing waited is remembered by the loop: the wait then completes at once, through the loop, never inside this call.
-/// So the caller must read until the system has nothing more before it waits again.
-template <class Handler>
-void WhenReadable(tcp::socket& socket, Handler handler) {
-    /// An operation that does no I/O itself: done whenever the loop gives it a turn, and taking the arrival it was
-    /// given, so that the next wait waits for a new one.
-    class Op final : public asio::detail::reactor_op {
-    public:
-        BOOST_ASIO_DEFINE_HANDLER_PTR(Op);
-
-        Op(Handler& handler, const tcp::socket::executor_type& executor)
-            : reactor_op(error_code(), &Op::Perform, &Op::Finish),
-              _handler(std::move(handler)),
-              _work(_handler, executor) {}
-
-        static status Perform(reactor_op*) { return done_and_exhausted; }
-
-        /// Without an owner, the loop is being destroyed, and the handler is let go uncalled.
-        static void Finish(void* owner, asio::detail::operation* base, const error_code&, std::size_t) {
-            auto* op = static_cast<Op*>(base);
-            ptr held = {asio::detail::addressof(op->_handler), op, op};
-            asio::detail::handler_work<Handler, tcp::socket::executor_type> work(std::move(op->_work));
-            // The handler is moved out before the operation's memory is given back.
-            asio::detail::binder1<Handler, error_code> bound(op->_handler, op->ec_);
-            held.h = asio::detail::addressof(bound.handler_);
-            held.reset();
-            if (!owner) return;
-            asio::detail::fenced_block fence(asio::detail::fenced_block::half);
-            work.complete(bound, bound.handler_);
-        }
-
-    private:
-        Handler _handler;
-        asio::detail::handler_work<Handler, tcp::socket::executor_type> _work;
-    };
-
-    /// asio keeps a socket's registration with its loop to itself; the wait is given to the loop with it.
-    struct Internals : tcp::socket {
-        static auto& Of(tcp::socket& socket) { return socket.*(&Internals::impl_); }
-    };
-
-    auto& internals = Internals::Of(socket);
-    auto& implementation = internals.get_implementation();
-    // One look-up a thread: every socket of a thread is on its one loop, and the look-up takes a lock.
-    thread_local asio::execution_context* reactorOf = nullptr;
-    thread_local asio::detail::reactor* reactor = nullptr;
-    auto& context = internals.get_service().context();
-    if (reactorOf != &context) {
-        reactor = &asio::use_service<asio::detail::reactor>(context);
-        reactorOf = &context;
-    }
-    typename Op::ptr held = {asio::detail::addressof(handler), Op::ptr::allocate(handler), nullptr};
-    held.p = new (held.v) Op(handler, socket.get_executor());
-    // Speculative: done at once if the loop has seen an arrival since the last wait took one; otherwise queued for
-    // the socket's next event.
-    reactor->start_op(asio::detail::reactor::read_op, implementation.socket_, implementation.reactor_data_, held.p,
-                      false, true);
-    held.v = held.p = nullptr;
-}
 
 /// The connection under the WebSocket: TCP, with or without TLS, read and written without waiting. OpenSSL reads and
 /// writes the socket itself, and reads ahead as much as has come, so that several records take one receive.
@@ -552,7 +478,7 @@ private:
     void AwaitRead() {
         if (_isAborted || _isAwaitingRead) return;
         _isAwaitingRead = true;
-        WhenReadable(_wire.socket, [self = shared_from_this()](error_code error) {
+        _wire.socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
             const std::scoped_lock lock(self->_use);
             self->_isAwaitingRead = false;
             if (!error) self->Readable();
