@@ -13,6 +13,8 @@ void SimpleCRTController::OnCreate() {
 
 void SimpleCRTController::SetDisplayMode(DisplayMode mode) {
     displayMode = mode;
+    SetProperty("_DisplayMode", static_cast<float>(mode));
+    // The shader draws each mode as a variant of its own.
     SetKeyword("_DISPLAYMODE_NIGHTVISION", mode == DisplayMode::NightVision);
     SetKeyword("_DISPLAYMODE_THERMO", mode == DisplayMode::Thermo);
 }

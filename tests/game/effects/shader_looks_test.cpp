@@ -42,6 +42,7 @@ TEST_F(ShaderLooksTest, TheMonitorShowsEachModeAtOnce) {
     const auto monitor = image->Owner()->AddComponent<SimpleCRTController>();
     for (const auto& [mode, name] : {std::pair(Normal, "crt"), {NightVision, "crt_infrared"}, {Thermo, "crt_thermo"}}) {
         monitor->SetDisplayMode(mode);
+        EXPECT_EQ(image->material->GetFloat("_DisplayMode"), static_cast<float>(mode)) << name;
         EXPECT_TRUE(LooksLike(screen.Capture(), name));
     }
 }
