@@ -27,8 +27,12 @@ void AddressableManager::Dispose(const std::string& address, bool isStatic) {
 }
 
 void AddressableManager::DisposeAll(bool isStatic) {
-    if (isStatic) _staticCacheHandle.clear();
+    if (isStatic) {
+        _staticCacheHandle.clear();
+        ++_staticTimesEmptied;
+    }
     _cacheHandle.clear();
+    ++_timesEmptied;
 }
 
 void AddressableManager::Info(std::string_view message) {
