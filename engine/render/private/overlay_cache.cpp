@@ -292,10 +292,6 @@ void OverlayCache::Draw(DrawList& list, const DrawTarget& target) {
 }
 
 void OverlayCache::Idle() {
-    // The list drawn last holds its textures: a screen that has gone, as the home's when a shift begins, lets them go
-    // at once, and what was drawn is compared without it if the screen comes back.
-    _list.Clear();
-    _reaches.clear();
     if (++_idleFrames > IdleFramesKept) Drop();
 }
 
