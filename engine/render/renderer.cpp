@@ -53,6 +53,8 @@ public:
             DrawStack(*cameras.back(), screen);
             glFlush();
         }
+        // While the overlay is listed, the renderer's threads draw what only the time changed on a kept screen.
+        if (_overlayHid) _overlayCache.DrawAhead(screen);
         _overlay.targetSize = screen.area.Size();
         DrawOverlay(_overlay);
         // Each camera clears the screen, so only the last can be seen, and not even that under an opaque overlay.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -26,8 +27,14 @@ class OverlayCache {
 public:
     explicit OverlayCache(GraphicsDevice& device) : _device(device) {}
 
-    /// Draws a list that hides its target (`GraphicsDevice::Hides`).
-    void Draw(const DrawList& list, const DrawTarget& target);
+    /// Before the overlay is listed: where only the time has changed what the list drawn last shows, as on a shader
+    /// that reads it, draws that list again into the kept picture and hands it to the renderer, whose threads draw it
+    /// while the overlay is listed and compared. `Draw` then draws again only what else changed.
+    void DrawAhead(const DrawTarget& target);
+
+    /// Draws a list that hides its target (`GraphicsDevice::Hides`). It takes the list's contents, and leaves the list
+    /// drawn before in its place.
+    void Draw(DrawList& list, const DrawTarget& target);
 
     /// Notes a frame in which the overlay did not hide the screen. What was drawn stays kept for a while, as the
     /// screen may come back in the next frame.
@@ -60,15 +67,30 @@ public:
         bool isLive = false;
     };
 
+    /// What a batch is in this frame beyond what it is given: whether it is live, and its shader's step of the time.
+    struct Moment {
+        bool isLive = false;
+        /// Whether it is live as one of its textures is drawn into, not as its shader reads the time.
+        bool isDrawnInto = false;
+        float timeStep = 0;
+    };
+
 private:
-    /// What has to be drawn again, in the target's pixels: a few rectangles, none overlapping.
-    std::vector<Rect> ChangedAreas(const std::vector<Drawn>& now) const;
+    /// What has to be drawn again, in the target's pixels: a few rectangles, none overlapping. Fills `now` with what
+    /// each batch of the list draws, taking over the records of those that draw as they did.
+    std::vector<Rect> ChangedAreas(const DrawList& list, std::span<const GraphicsDevice::Reach> reaches,
+                                   std::span<const Moment> moments, std::vector<Drawn>& now);
     void Drop();
 
     GraphicsDevice& _device;
     Asset<Texture> _picture;
     /// The batches drawn last, and where.
     std::vector<Drawn> _drawn;
+    /// The list drawn last, and its batches' reaches, for `DrawAhead`; let go of with the picture.
+    DrawList _list;
+    std::vector<GraphicsDevice::Reach> _reaches;
+    /// Of each batch of `_drawn`: whether `DrawAhead` drew it again in this frame.
+    std::vector<bool> _drawnAhead;
     Rect _area;
     /// Whether `_picture` holds what `_drawn` drew.
     bool _isKept = false;

@@ -270,6 +270,9 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
     written->rect = {1400, 700, 300, 200};
     const auto tinted = AddSketch({.texture = pattern(), .material = MakeAsset<Material>(Shader::Find("Test/Tinted"))});
     tinted->rect = {1500, 100, 300, 300};
+    PropertyBlock tintedOver;
+    tintedOver.SetColor("_Tint", Green);
+    tinted->paint.overrides = &tintedOver;
     // One batch of two meshes far apart, around the one that reads the time but not over it.
     const Paint corners{.texture = pattern(), .tint = Red.WithAlpha(0.8f)};
     const std::vector<Ref<Sketch>> pair{AddSketch(corners), AddSketch(corners)};
@@ -309,6 +312,13 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         [&] { moving->rect.x += 37.5f; },
         [&] { fillWritten(Green); },
         [&] { tinted->paint.material->SetColor("_Tint", Blue); },
+        [&] { tintedOver.SetColor("_Tint", Red); },
+        [&] { tintedOver.Clear(); },
+        [&] { moving->paint.texture = pattern(); },
+        // What reads the time is drawn again ahead, from the list before, as it was then.
+        [&] { ticking->rect.x += 20; },
+        [&] { ticking->SetEnabled(false); },
+        [&] { ticking->SetEnabled(true); },
         [&] { popup->SetEnabled(true); },
         [&] { popup->rect.y -= 100; },
         [&] { popup->SetEnabled(false); },
