@@ -428,7 +428,15 @@ void GraphicsDevice::DrawNowhere(const GlProgram& program, std::initializer_list
 
 void GraphicsDevice::EndFrame() {
     _builtIns.Clear();
-    _textures.Sweep();
+    if (_textures.Sweep() == 0) return;
+    // The software renderer keeps what the last draws read until it begins to draw into another target, which under
+    // a cover can be many frames later: the home's pictures, let go of as a shift loads, would then still be held as
+    // the site's are decoded. A pixel cleared elsewhere and handed over lets them go now.
+    glBindFramebuffer(GL_FRAMEBUFFER, _textures.DrawInto(_elsewhere));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glFlush();
 }
 
 }  // namespace orvale

@@ -115,6 +115,8 @@ private:
 
     RenderStats& _stats;
     TextureCache _textures{_stats};
+    /// A pixel to draw into, where nothing else is.
+    const Asset<Texture> _elsewhere = MakeAsset<RenderTexture>(Vector2Int(1));
     std::map<std::string, Asset<Shader>, std::less<>> _shaders;
     std::map<std::string, GlProgram> _programs;
     /// The passes drawn or readied, by key.

@@ -49,9 +49,10 @@ GLuint TextureCache::DrawInto(const Asset<Texture>& texture) {
     return *copy.framebuffer;
 }
 
-void TextureCache::Sweep() {
-    std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
+size_t TextureCache::Sweep() {
+    const size_t gone = std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
     _stats.residentTextures = static_cast<int>(_copies.size());
+    return gone;
 }
 
 void TextureCache::MakeMipmaps(const Copy& copy) {

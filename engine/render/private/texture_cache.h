@@ -26,8 +26,8 @@ public:
     /// The framebuffer through which to draw into the texture.
     GLuint DrawInto(const Asset<Texture>& texture);
 
-    /// Frees the copies of textures that are gone.
-    void Sweep();
+    /// Frees the copies of textures that are gone, and gives how many there were.
+    size_t Sweep();
 
 private:
     struct Copy {
