@@ -27,12 +27,8 @@ void AddressableManager::Dispose(const std::string& address, bool isStatic) {
 }
 
 void AddressableManager::DisposeAll(bool isStatic) {
-    if (isStatic) {
-        _staticCacheHandle.clear();
-        ++_staticTimesEmptied;
-    }
+    if (isStatic) _staticCacheHandle.clear();
     _cacheHandle.clear();
-    ++_timesEmptied;
 }
 
 void AddressableManager::Info(std::string_view message) {

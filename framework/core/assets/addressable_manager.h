@@ -155,9 +155,6 @@ private:
     }
     const std::any* FindCacheHandle(const std::string& key, const std::type_info& type) const;
     void AddCacheHandle(const std::string& key, std::any handle, bool isStatic);
-    /// A load keeps what it loaded only if the cache it goes to was not emptied meanwhile: what was asked for before
-    /// is let go of, such as the home's pictures, which a shift empties the cache of before its own are decoded.
-    uint64_t TimesEmptied(bool isStatic) const { return isStatic ? _staticTimesEmptied : _timesEmptied; }
 
     template <class T>
     Task<Asset<T>> LoadCached(std::string address, bool isStatic, std::string failure);
@@ -171,8 +168,6 @@ private:
 
     Cache _cacheHandle;
     Cache _staticCacheHandle;
-    uint64_t _timesEmptied = 0;
-    uint64_t _staticTimesEmptied = 0;
     bool _isInitialize = false;
 };
 
@@ -180,10 +175,9 @@ template <class T>
 Task<Asset<T>> AddressableManager::LoadCached(std::string address, bool isStatic, std::string failure) {
     try {
         if (const auto cached = TryGetCacheHandle<Task<Asset<T>>>(address)) co_return co_await GetAsset(*cached);
-        const uint64_t emptied = TimesEmptied(isStatic);
         const Task<Asset<T>> handle = Catalogue::Instance().LoadAsync<T>(address);
         const Asset<T> asset = co_await GetAsset(handle);
-        if (asset && TimesEmptied(isStatic) == emptied) AddCacheHandle(address, handle, isStatic);
+        if (asset) AddCacheHandle(address, handle, isStatic);
         co_return asset;
     } catch (const std::exception& error) {
         LogFailure(failure + address, error);
@@ -209,7 +203,6 @@ template <class T>
 auto AddressableManager::LoadAssetsByLabelAsync(std::string label, bool isStatic) -> Task<Assets<T>> {
     const std::string key = CreateAddress("label_", label, "_assets_", TypeName<T>());
     const auto cached = TryGetCacheHandle<Assets<T>>(key);
-    const uint64_t emptied = TimesEmptied(isStatic);
     co_await WaitFor({});
     if (cached) co_return *cached;
 
@@ -221,7 +214,7 @@ auto AddressableManager::LoadAssetsByLabelAsync(std::string label, bool isStatic
             LogFailure("Failed to load assets by label " + label, error);
         }
     }
-    if (!assets.empty() && TimesEmptied(isStatic) == emptied) AddCacheHandle(key, assets, isStatic);
+    if (!assets.empty()) AddCacheHandle(key, assets, isStatic);
     co_return assets;
 }
 

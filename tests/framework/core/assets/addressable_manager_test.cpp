@@ -60,7 +60,7 @@ TEST_F(AddressableManagerTest, TheCachesKeepAssetsUntilTheyAreReleased) {
     EXPECT_TRUE(kept.expired());
 }
 
-TEST_F(AddressableManagerTest, ALoadThatEndsAfterItsCacheWasEmptiedIsNotKeptThere) {
+TEST_F(AddressableManagerTest, ALoadThatEndsAfterItsCacheWasEmptiedIsKeptLikeAnyOther) {
     for (const bool isStatic : {false, true}) {
         assets.DisposeAll(true);
         std::weak_ptr<TextAsset> loaded, labelled;
@@ -72,10 +72,14 @@ TEST_F(AddressableManagerTest, ALoadThatEndsAfterItsCacheWasEmptiedIsNotKeptTher
             ASSERT_EQ(Await(byLabel).size(), 2u);
             labelled = Await(byLabel).back().Shared();
         }
+        EXPECT_FALSE(loaded.expired());
+        EXPECT_FALSE(labelled.expired());
+        // Asked for again, it comes from the cache rather than from a second load.
+        EXPECT_EQ(Load("Notes/a.txt", isStatic).lock(), loaded.lock());
+        EXPECT_EQ(Await(assets.LoadAssetsByLabelAsync<TextAsset>("notes", isStatic)).back().Shared(), labelled.lock());
+        assets.DisposeAll(isStatic);
         EXPECT_TRUE(loaded.expired());
         EXPECT_TRUE(labelled.expired());
-        // Asked for again, it is kept.
-        EXPECT_FALSE(Load("Notes/a.txt", isStatic).expired());
     }
 }
 
