@@ -292,6 +292,11 @@ void OverlayCache::Draw(DrawList& list, const DrawTarget& target) {
 }
 
 void OverlayCache::Idle() {
+    // The next `Draw` compares with the records alone, which agree with the picture whatever was drawn ahead into it.
+    // The list holds its textures, which a screen that has gone lets go of at once.
+    _drawnAhead.clear();
+    _list.Clear();
+    _reaches.clear();
     if (++_idleFrames > IdleFramesKept) Drop();
 }
 

@@ -325,6 +325,9 @@ TEST_F(RendererTest, AScreenOverItsOwnBackdropIsDrawnAgainOnlyWhereItChangedAndC
         [&] { moving->paint.clip = Rect{1000, 150, 100, 100}; },
         [&] { tube->paint.tint = Blue.WithAlpha(0.9f); },
         [&] { moving->SetEnabled(false); },
+        // A frame in which the screen shows through, drawn without the picture kept, and then hidden again.
+        [&] { backdrop->SetEnabled(false); },
+        [&] { backdrop->SetEnabled(true); },
         [&] { backdrop->paint.tint = Color{0.5f, 0.5f, 0.5f}; },
     };
     for (size_t change = 0; change < changes.size(); ++change) {
