@@ -167,8 +167,8 @@ void SendStamped(const Crowd& crowd, std::span<const Bytes> datagrams, std::size
 /// message is no such datagram. Checked against the full decoding once, on the first message of each run.
 std::optional<SteadyClock::time_point> SentStampOf(std::span<const std::uint8_t> bytes) {
     static constexpr std::string_view Sender = "sender";
-    static const auto reference = EncodeServerMessage(
-        PeerMessage{ProductUserId{std::string(Sender)}, PeerMessageKind::Unreliable, "GAME_P2P", 2, Bytes(StampedBytes)});
+    static const auto reference = EncodeServerMessage(PeerMessage{
+        ProductUserId{std::string(Sender)}, PeerMessageKind::Unreliable, "GAME_P2P", 2, Bytes(StampedBytes)});
     // Its kind, and the length of its data, which comes last.
     const auto lengthAt = reference.size() - StampedBytes - 2;
     if (bytes.size() < reference.size() - Sender.size() || bytes[0] != reference[0] ||
