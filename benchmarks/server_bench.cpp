@@ -164,7 +164,7 @@ void SendStamped(const Crowd& crowd, std::span<const Bytes> datagrams, std::size
 }
 
 /// When a relayed datagram was sent, read from the end of its message as `StampedDatagrams` wrote it, or none if the
-/// message is no such datagram. Checked against the full decoding once, on the first message of each run.
+/// message is no such datagram. Checked against the full decoding for what a driver receives until its first arrival.
 std::optional<SteadyClock::time_point> SentStampOf(std::span<const std::uint8_t> bytes) {
     static constexpr std::string_view Sender = "sender";
     static const auto reference = EncodeServerMessage(PeerMessage{
