@@ -136,11 +136,62 @@ void SeatInPairs(const Crowd& crowd) {
     }
 }
 
-void SendStamped(const Crowd& crowd, std::size_t sender) {
-    PeerMessage message{crowd.players[sender ^ 1].id, PeerMessageKind::Unreliable, "GAME_P2P", 2, Bytes(64)};
+/// The stamp of a datagram is its 64 bytes of data, which its message ends with both on its way to the server and on
+/// its way from it.
+constexpr std::size_t StampedBytes = 64;
+
+/// Each player's datagram to its partner, encoded once: a send copies it and writes the time in. Encoding each anew
+/// would add the benchmark's own allocations to the players' cost.
+std::vector<Bytes> StampedDatagrams(const Crowd& crowd) {
+    std::vector<Bytes> datagrams;
+    for (std::size_t sender = 0; sender < crowd.players.size(); ++sender) {
+        Bytes data(StampedBytes, 0x5A);
+        auto encoded = EncodeClientMessage(
+            PeerMessage{crowd.players[sender ^ 1].id, PeerMessageKind::Unreliable, "GAME_P2P", 2, data});
+        if (!std::equal(data.begin(), data.end(), encoded.end() - StampedBytes)) {
+            throw std::logic_error("a datagram's message does not end with its data");
+        }
+        datagrams.push_back(std::move(encoded));
+    }
+    return datagrams;
+}
+
+void SendStamped(const Crowd& crowd, std::span<const Bytes> datagrams, std::size_t sender) {
+    auto message = datagrams[sender];
     const auto now = SteadyClock::now();
-    std::memcpy(message.data.data(), &now, sizeof now);
-    crowd.players[sender].link->SendDatagram(EncodeClientMessage(std::move(message)));
+    std::memcpy(&*(message.end() - StampedBytes), &now, sizeof now);
+    crowd.players[sender].link->SendDatagram(std::move(message));
+}
+
+/// When a relayed datagram was sent, read from the end of its message as `StampedDatagrams` wrote it, or none if the
+/// message is no such datagram. Checked against the full decoding for what a driver receives until its first arrival.
+std::optional<SteadyClock::time_point> SentStampOf(std::span<const std::uint8_t> bytes) {
+    static constexpr std::string_view Sender = "sender";
+    static const auto reference = EncodeServerMessage(PeerMessage{
+        ProductUserId{std::string(Sender)}, PeerMessageKind::Unreliable, "GAME_P2P", 2, Bytes(StampedBytes)});
+    // Its kind, and the length of its data, which comes last.
+    const auto lengthAt = reference.size() - StampedBytes - 2;
+    if (bytes.size() < reference.size() - Sender.size() || bytes[0] != reference[0] ||
+        bytes[bytes.size() - StampedBytes - 2] != reference[lengthAt] ||
+        bytes[bytes.size() - StampedBytes - 1] != reference[lengthAt + 1]) {
+        return std::nullopt;
+    }
+    SteadyClock::time_point sent;
+    std::memcpy(&sent, &*(bytes.end() - StampedBytes), sizeof sent);
+    return sent;
+}
+
+/// The full decoding agrees with `SentStampOf`.
+void CheckStampOf(std::span<const std::uint8_t> bytes) {
+    const auto message = DecodeServerMessage(bytes).value();
+    const auto* datagram = std::get_if<PeerMessage>(&message);
+    const auto stamp = SentStampOf(bytes);
+    if (bool(datagram) != bool(stamp)) throw std::logic_error("a relayed datagram was misread");
+    SteadyClock::time_point sent;
+    if (datagram) std::memcpy(&sent, datagram->data.data(), sizeof sent);
+    if (datagram && (datagram->data.size() != StampedBytes || sent != *stamp)) {
+        throw std::logic_error("a relayed datagram's stamp was misread");
+    }
 }
 
 /// A datagram that arrived: when it was sent, and how long it took.
@@ -156,13 +207,11 @@ void CollectArrivals(const Crowd& crowd, std::size_t driver, std::vector<Arrival
     for (std::size_t index = 2 * driver; index < crowd.players.size(); index += 2 * Drivers) {
         for (const auto& player : std::span(crowd.players).subspan(index, 2)) {
             while (const auto bytes = player.link->Receive()) {
-                const auto message = DecodeServerMessage(*bytes).value();
-                const auto* datagram = std::get_if<PeerMessage>(&message);
-                if (!datagram) continue;
-                SteadyClock::time_point sent;
-                std::memcpy(&sent, datagram->data.data(), sizeof sent);
+                if (arrivals.empty()) CheckStampOf(*bytes);
+                const auto sent = SentStampOf(*bytes);
+                if (!sent) continue;
                 arrivals.push_back(
-                    {sent, std::chrono::duration<double, std::milli>(SteadyClock::now() - sent).count()});
+                    {*sent, std::chrono::duration<double, std::milli>(SteadyClock::now() - *sent).count()});
             }
         }
     }
@@ -208,6 +257,7 @@ private:
 /// arrived, for at most `patience` after the last was sent.
 std::size_t SendAtRate(const Crowd& crowd, double perSecond, SteadyClock::duration length,
                        SteadyClock::duration patience, std::size_t expected, std::vector<Arrival>& arrivals) {
+    const auto datagrams = StampedDatagrams(crowd);
     const auto start = SteadyClock::now();
     const auto pairs = crowd.players.size() / 2;
     const auto total = static_cast<std::size_t>(perSecond * std::chrono::duration<double>(length).count());
@@ -225,7 +275,7 @@ std::size_t SendAtRate(const Crowd& crowd, double perSecond, SteadyClock::durati
                     const auto due = static_cast<std::size_t>(
                         std::chrono::duration<double>(SteadyClock::now() - start).count() * perSecond);
                     for (; share(due); turn += (turn % 2 == 0) ? 1 : 2 * Drivers - 1) {
-                        SendStamped(crowd, turn % (2 * pairs));
+                        SendStamped(crowd, datagrams, turn % (2 * pairs));
                         ++sentBy[driver];
                     }
                     const auto before = collected[driver].size();

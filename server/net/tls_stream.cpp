@@ -119,7 +119,7 @@ TlsStream::ReceiveStatus TlsStream::ReceiveAhead(Core& core, beast::error_code& 
 
 Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {
     if (!_core->socket.is_open()) return {.error = asio::error::bad_descriptor};
-    ERR_clear_error();
+    ClearErrors();
     std::size_t done = 0;
     const int result = SSL_read_ex(_core->tls.get(), into.data(), into.size(), &done);
     return Judge(*_core, result, done);
@@ -127,7 +127,7 @@ Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {
 
 Transfer TlsStream::WriteSome(std::span<const std::uint8_t> from) {
     if (!_core->socket.is_open()) return {.error = asio::error::bad_descriptor};
-    ERR_clear_error();
+    ClearErrors();
     std::size_t done = 0;
     const int result = SSL_write_ex(_core->tls.get(), from.data(), from.size(), &done);
     return Judge(*_core, result, done);
@@ -135,7 +135,7 @@ Transfer TlsStream::WriteSome(std::span<const std::uint8_t> from) {
 
 void TlsStream::NotifyClose() {
     if (!_core->socket.is_open()) return;
-    ERR_clear_error();
+    ClearErrors();
     SSL_shutdown(_core->tls.get());
 }
 

@@ -1,6 +1,7 @@
 #include "server/online/hub.h"
 
 #include <exception>
+#include <shared_mutex>
 #include <variant>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "protocol/messages.h"
 #include "server/base/limits.h"
 #include "server/base/log.h"
+#include "server/base/read_mostly_mutex.h"
 #include "server/base/store.h"
 #include "server/online/accounts.h"
 #include "server/online/lobbies.h"
@@ -99,7 +99,7 @@ private:
     Session* RecipientOf(const Session& sender, std::string_view peer) const;
     /// Holds the lock alone. Whatever is done so may change where a datagram goes, so the routes found before are
     /// no longer followed.
-    [[nodiscard]] std::unique_lock<std::shared_mutex> Change() {
+    [[nodiscard]] std::unique_lock<ReadMostlyMutex> Change() {
         std::unique_lock lock(_mutex);
         ++_routesMade;
         return lock;
@@ -116,7 +116,7 @@ private:
     const Limits _limits;
     const Log _log;
     /// Shared by relayed datagrams; held alone by everything else.
-    mutable std::shared_mutex _mutex;
+    mutable ReadMostlyMutex _mutex;
     Accounts _accounts;
     Lobbies _lobbies;
     Budget _lookups;

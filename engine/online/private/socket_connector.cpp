@@ -181,14 +181,14 @@ public:
     }
 
     Transfer Handshake() {
-        ERR_clear_error();
+        ClearErrors();
         return Judge(SSL_do_handshake(_tls.get()), 0);
     }
 
     Transfer Read(std::span<std::uint8_t> into) {
         _isDrained = false;
         if (_tls) {
-            ERR_clear_error();
+            ClearErrors();
             std::size_t done = 0;
             const int result = SSL_read_ex(_tls.get(), into.data(), into.size(), &done);
             return Judge(result, done);
@@ -203,7 +203,7 @@ public:
 
     Transfer Write(std::span<const std::uint8_t> from) {
         if (_tls) {
-            ERR_clear_error();
+            ClearErrors();
             std::size_t done = 0;
             const int result = SSL_write_ex(_tls.get(), from.data(), from.size(), &done);
             return Judge(result, done);
@@ -226,6 +226,12 @@ private:
     static constexpr std::string_view Ended = "the server closed the connection";
 
     static bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
+    /// Empties this thread's queue of OpenSSL's errors, which `Judge` reads, before a call. It is nearly always empty
+    /// already, and looking costs less than emptying all its places.
+    static void ClearErrors() {
+        if (ERR_peek_error() != 0) ERR_clear_error();
+    }
 
     static ssize_t Send(int socket, const void* from, std::size_t size) {
         return send(socket, from, size, MSG_DONTWAIT | MSG_NOSIGNAL);

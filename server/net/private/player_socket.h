@@ -436,10 +436,7 @@ private:
                 }
                 _written += transfer.done;
             }
-            {
-                const std::scoped_lock lock(_mutex);
-                _unsent -= std::exchange(_writingUnsent, 0);
-            }
+            // What was written leaves `_unsent` at the next gathering, under the same lock.
             _writing.clear();
             _written = 0;
             if (_writing.capacity() > KeptBytes) std::vector<std::uint8_t>().swap(_writing);
@@ -459,6 +456,7 @@ private:
             _isCloseSent = true;
         }
         const std::scoped_lock lock(_mutex);
+        _unsent -= std::exchange(_writingUnsent, 0);
         const auto now = Clock::now();
         while (!_isCloseSent && _writing.size() < GatherBytes) {
             _unsent -= _queue.DropStale(now);

@@ -263,7 +263,7 @@ private:
             } else if (!_core.socket.is_open()) {
                 _outcome = {.error = asio::error::bad_descriptor};
             } else {
-                ERR_clear_error();
+                ClearErrors();
                 std::size_t done = 0;
                 const int result = _step(_core.tls.get(), done);
                 _outcome = Judge(_core, result, done);
@@ -293,6 +293,12 @@ private:
     auto Start(Token& token, Step step) {
         return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
             Operation<Step>(*_core, std::move(step)), token, _core->socket);
+    }
+
+    /// Empties this thread's queue of OpenSSL's errors, which `Judge` reads, before a call. It is nearly always empty
+    /// already, and looking costs less than emptying all its places.
+    static void ClearErrors() {
+        if (ERR_peek_error() != 0) ERR_clear_error();
     }
 
     /// Reads what OpenSSL made of a call that returned `result`; call it at once, while `errno` is the call's.
