@@ -1,5 +1,6 @@
 #include "framework/core/animation/animation_manager.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -42,8 +43,8 @@ Task<> RunPasses(AnimationObjectPtr play, CancellationToken token) {
 class AnimationManager::Plays : public Object {
 public:
     AnimationObjectPtr Find(const std::string& key) const {
-        const auto entry = animationObjects.find(key);
-        return entry == animationObjects.end() ? nullptr : entry->second;
+        const auto entry = entries.find(key);
+        return entry == entries.end() ? nullptr : entry->second.play;
     }
 
     /// 0 is the newest.
@@ -55,47 +56,66 @@ public:
         if (const auto newest = FindInHistory(0)) CtsHelperEx::TryDispose(newest->ctsHelper);
         play->isCurrentLoop = play->isLoop;
         CtsHelperEx::Setup(play->ctsHelper);
-        animationObjects[play->key] = play;
+        entries[play->key] = {play};
         _keyHistory.push_front(play->key);
         if (_keyHistory.size() > MaxCapacity) _keyHistory.pop_back();
     }
 
     Task<> ApplyAndPlay(AnimationObjectPtr play) {
+        const uint64_t run = BeginRun();
+        if (const auto entry = entries.find(play->key); entry != entries.end() && entry->second.play == play)
+            entry->second.run = run;
         const Finally end([&] {
-            animationObjects.erase(play->key);
-            state = AnimationState::EndAfter;
+            // A newer play may have taken this key, or this very play may have been started again.
+            if (const auto entry = entries.find(play->key); entry != entries.end() && entry->second.run == run)
+                entries.erase(entry);
+            Write(run, AnimationState::EndAfter);
         });
-        state = AnimationState::Undefined;
+        Write(run, AnimationState::Undefined);
         AnimationController::ApplyProperties(play->animator, play->stateName, 0);
-        state = AnimationState::StartBefore;
-        co_await Play(play);
+        Write(run, AnimationState::StartBefore);
+        co_await Play(play, run);
     }
 
-    Task<> Play(AnimationObjectPtr play) {
+    Task<> Play(AnimationObjectPtr play, uint64_t run) {
         if (!play->ctsHelper) play->ctsHelper.emplace();
         const CancellationToken token = play->ctsHelper->Token();
         const AnimationObjectPtr previous = FindInHistory(1);
         std::exception_ptr failure;
         try {
             if (play->beforeAction) play->beforeAction(previous, play);
-            state = AnimationState::StartAfter;
+            Write(run, AnimationState::StartAfter);
             co_await RunPasses(play, token);
         } catch (const std::exception&) {
             failure = std::current_exception();
         }
 
         // Not in a `Finally`: when the run ends with this play pending, no action must be raised.
-        state = AnimationState::EndBefore;
+        Write(run, AnimationState::EndBefore);
         if (play->afterAction && hasManager) play->afterAction(previous, play);
         if (failure) std::rethrow_exception(failure);
     }
 
-    std::map<std::string, AnimationObjectPtr> animationObjects;
+    uint64_t BeginRun() { return ++_lastRun; }
+
+    /// A stored play, and the run that holds its entry: 0 until it is started.
+    struct Entry {
+        AnimationObjectPtr play;
+        uint64_t run = 0;
+    };
+
+    std::map<std::string, Entry> entries;
     orvale::AnimationState state = AnimationState::Undefined;
     bool hasManager = true;
 
 private:
+    /// Only the play started last tells the manager's state, so that one it replaced cannot report an end early.
+    void Write(uint64_t run, orvale::AnimationState written) {
+        if (run == _lastRun) state = written;
+    }
+
     std::deque<std::string> _keyHistory;
+    uint64_t _lastRun = 0;
 };
 
 AnimationManager::AnimationManager() : _plays(std::make_shared<Plays>()) {}
@@ -156,11 +176,11 @@ void AnimationManager::CancelAnimation(const AnimationObjectPtr& animationObject
 }
 
 void AnimationManager::CancelAnimation() {
-    for (const auto& [key, play] : std::exchange(_plays->animationObjects, {})) CancelAnimation(play);
+    for (const auto& [key, entry] : std::exchange(_plays->entries, {})) CancelAnimation(entry.play);
 }
 
 Task<> AnimationManager::PlayAnimation(AnimationObjectPtr animationObject) {
-    return _plays->Play(std::move(animationObject));
+    return _plays->Play(std::move(animationObject), _plays->BeginRun());
 }
 
 float AnimationManager::GetAnimationTime(const AnimationObjectPtr& animationObject) const {

@@ -55,7 +55,7 @@ public:
     AnimationObjectPtr SafeGetAnimationObject(const Ref<SceneObject>& obj, const std::string& stateName,
                                               bool isLoop) const;
 
-    /// Written by every play: one that was cancelled by a newer one leaves `EndAfter` while the newer one still runs.
+    /// Written by the play started last; one that a newer play replaced no longer writes it.
     orvale::AnimationState AnimationState() const;
     void SetAnimationState(orvale::AnimationState state);
 

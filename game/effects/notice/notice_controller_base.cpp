@@ -29,13 +29,10 @@ void NoticeControllerBase::CloseNotice() const {
 }
 
 bool NoticeControllerBase::IsAnimationEndAfter() const {
-    // An opening that was cut short reports its end while the closing still plays.
-    return _animationManager.AnimationState() == AnimationState::EndAfter &&
-           !_animationManager.SafeGetAnimationObject(Owner(), _lastStateName, false);
+    return _animationManager.AnimationState() == AnimationState::EndAfter;
 }
 
 Task<> NoticeControllerBase::PlayAnimation(std::string stateName, Hook before, Hook after) {
-    _lastStateName = stateName;
     _isAnimationCompletedOverride = false;
     if (!stateName.empty()) {
         _animationManager.AddAnimationObject(Owner(), stateName, {}, false, std::bind_front(before, this),

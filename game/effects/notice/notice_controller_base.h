@@ -80,7 +80,6 @@ private:
     bool _isInitialize = false;
     bool _isAnimationCompletedOverride = false;
     AnimationManager _animationManager;
-    std::string _lastStateName;
     CancellationSource _closing;
 
     ORVALE_FIELDS(NoticeControllerBase, CustomComponent, _openStateName, _closeStateName)

@@ -52,6 +52,19 @@ TEST_F(AnimationManagerTest, ANewPlayCancelsTheLast) {
     EXPECT_EQ(X(), 10);
 }
 
+TEST_F(AnimationManagerTest, APlayThatANewerOneReplacedLeavesItTheEntryAndTheState) {
+    Start("Close");
+    const auto newer = Start("Close");
+    Step();
+    EXPECT_THAT(events, ElementsAre("begin Close", "begin Close after Close", "end Close"));
+    EXPECT_EQ(manager->SafeGetAnimationObject(door, "Close", false), newer);
+    EXPECT_EQ(manager->AnimationState(), AnimationState::StartAfter);
+    RunFor(1.1f);
+    EXPECT_EQ(events.back(), "end Close after Close");
+    EXPECT_EQ(manager->AnimationState(), AnimationState::EndAfter);
+    EXPECT_FALSE(manager->SafeGetAnimationObject(door, "Close", false));
+}
+
 TEST_F(AnimationManagerTest, ALoopWaitsForItsObjectAndRepeatsUntilStopped) {
     door->SetActive(false);
     const auto play = Start("Open", true);
