@@ -30,11 +30,15 @@ AnimationObjectPtr MakePlay(const Ref<SceneObject>& obj, const std::string& stat
 }
 
 Task<> RunPasses(AnimationObjectPtr play, CancellationToken token) {
+    // A loop of a state that the animator lacks ends with its first pass, as a single play does.
+    const auto repeats = [&] {
+        return play->isCurrentLoop && AnimationController::HasState(play->animator, play->stateName);
+    };
     do {
         const Task<> pass = AnimationController::Play(play->animator, play->stateName, token);
         // A loop on a hidden object idles until the object is shown.
-        co_await (pass.IsDone() && play->isCurrentLoop && play->animator ? NextFrame() : pass);
-    } while (play->isCurrentLoop && play->animator && !token.IsCancelled());
+        co_await (pass.IsDone() && repeats() ? NextFrame() : pass);
+    } while (repeats() && !token.IsCancelled());
 }
 
 }  // namespace

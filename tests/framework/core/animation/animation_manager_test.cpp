@@ -65,6 +65,17 @@ TEST_F(AnimationManagerTest, APlayThatANewerOneReplacedLeavesItTheEntryAndTheSta
     EXPECT_FALSE(manager->SafeGetAnimationObject(door, "Close", false));
 }
 
+TEST_F(AnimationManagerTest, AStateTheAnimatorLacksEndsThePlayAtOnceAndIsNamed) {
+    for (const bool isLoop : {false, true}) {
+        Start("Shut", isLoop);
+        EXPECT_EQ(manager->AnimationState(), AnimationState::EndAfter);
+        EXPECT_FALSE(manager->SafeGetAnimationObject(door, "Shut", isLoop));
+    }
+    Step(3);
+    EXPECT_THAT(events, ElementsAre("begin Shut", "end Shut", "begin Shut", "end Shut"));
+    EXPECT_EQ(log.Count("The animator of Door has no state \"Shut\"."), 2);
+}
+
 TEST_F(AnimationManagerTest, ALoopWaitsForItsObjectAndRepeatsUntilStopped) {
     door->SetActive(false);
     const auto play = Start("Open", true);
@@ -91,13 +102,13 @@ TEST_F(AnimationManagerTest, PosesAndPreloadsHoldStill) {
 }
 
 TEST_F(AnimationManagerTest, TheAfterActionOutlivesTheObjectButNotTheManager) {
-    Start("Open");
+    Start("Close");
     manager.emplace();
-    Start("Unknown", true);
+    Start("Open", true);
     RunFor(1);
     door->Destroy();
     Step(2);
-    EXPECT_THAT(events, ElementsAre("begin Open", "begin Unknown", "end Unknown"));
+    EXPECT_THAT(events, ElementsAre("begin Close", "begin Open", "end Open"));
 }
 
 }  // namespace
