@@ -1,5 +1,7 @@
 #include "game/coop/sync/multi_anomaly_sync.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/scene/layers.h"
@@ -17,6 +19,9 @@
 namespace orvale {
 namespace {
 
+/// The start waits test their condition before each wait of this many scaled seconds, and add it up in single
+/// precision until it reaches their limit: 100 waits for the connection, 51 for the guest's list.
+constexpr float StartPollSeconds = 0.1f;
 constexpr float ConnectionTimeout = 10;
 constexpr float GuestReportedListTimeout = 5;
 constexpr float ReportResultTimeout = 10;
@@ -27,6 +32,15 @@ constexpr float PeerReportMaskSeconds = 1.5f;
 
 constexpr TextId PeerReportSuccessNotice = 35023_text;
 constexpr TextId PeerReportFailureNotice = 35024_text;
+
+/// False once the waits have reached `timeout`, without a test after the last of them.
+Task<bool> PollBeforeEachWait(std::function<bool()> condition, float timeout) {
+    for (float elapsed = 0; elapsed < timeout; elapsed += StartPollSeconds) {
+        if (condition()) co_return true;
+        co_await Delay(StartPollSeconds);
+    }
+    co_return false;
+}
 
 size_t CountConnectedPeers() {
     const auto p2p = EOSP2PManager::Instance();
@@ -73,7 +87,8 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
     EOSP2PManager::Instance()->ConnectToLobbyMembers(lobby->GetAllMemberIds());
     _log.Info("P2P接続開始: {}人のメンバー", lobby->GetMemberCount());
     const auto hasPeer = [this] { return IsDestroyed() || CountConnectedPeers() > 0; };
-    const bool isConnected = hasPeer() || co_await WaitUntil(hasPeer, ConnectionTimeout);
+    // A peer that answers during the last wait is still met.
+    const bool isConnected = co_await PollBeforeEachWait(hasPeer, ConnectionTimeout) || hasPeer();
     if (IsDestroyed()) co_return;
     if (!isConnected) {
         _isHostSelectionReady = true;
@@ -88,7 +103,7 @@ Task<> MultiAnomalySync::InitializeP2PConnectionAsync() {
 
 Task<> MultiAnomalySync::WaitGuestReportedListAsync() {
     const auto isReceived = [this] { return IsDestroyed() || _guestReportedListReceived; };
-    const bool hasArrived = isReceived() || co_await WaitUntil(isReceived, GuestReportedListTimeout);
+    const bool hasArrived = co_await PollBeforeEachWait(isReceived, GuestReportedListTimeout);
     if (IsDestroyed()) co_return;
     _isHostSelectionReady = true;
     if (hasArrived) co_return _log.Info("ホスト: ゲスト報告済みリスト受信済み。異常選出を開始");

@@ -1,3 +1,4 @@
+#include "engine/time/time.h"
 #include "framework/online/lobby/eos_lobby_manager.h"
 #include "framework/p2p/wire/p2p_packet_serializer.h"
 #include "game/coop/sync/multi_anomaly_sync.h"
@@ -77,6 +78,30 @@ TEST_F(AnomalySync, APartnerWhoAnswersInTheLastPollOfTheStartWaitIsStillMet) {
     Step(3);
     EXPECT_EQ(log.Count("P2P接続確立"), 1);
     EXPECT_EQ(log.Count("P2P接続タイムアウト"), 0);
+}
+
+// At half speed, each wait of a tenth of a second takes six frames.
+TEST_F(AnomalySync, TheConnectionIsGivenUpAfterAHundredWaitsOfScaledTime) {
+    BeginAs(AnomalyTargetRole::Host);
+    Time::SetScale(0.5f);
+    Step(598);
+    EXPECT_EQ(log.Count("P2P接続タイムアウト"), 0);
+    Step(3);
+    EXPECT_EQ(log.Count("P2P接続タイムアウト"), 1);
+    EXPECT_TRUE(sync->IsHostSelectionReady());
+}
+
+TEST_F(AnomalySync, TheHostGivesUpOnTheGuestsListAfterFiftyOneWaitsOfScaledTime) {
+    BeginAs(AnomalyTargetRole::Host);
+    Time::SetScale(0.5f);
+    partner.Peers().AcceptConnection({localId, "GAME_P2P"});
+    for (int frame = 0; frame < 30 && !log.Count("P2P接続確立"); ++frame) Step();
+    ASSERT_EQ(log.Count("P2P接続確立"), 1);
+    Step(304);
+    EXPECT_FALSE(sync->IsHostSelectionReady());
+    Step(3);
+    EXPECT_EQ(log.Count("ゲスト報告済みリスト受信タイムアウト"), 1);
+    EXPECT_TRUE(sync->IsHostSelectionReady());
 }
 
 TEST_F(AnomalySync, TheHostFilesTheGuestsReportOnlyFromTheRightCamera) {
