@@ -11,6 +11,7 @@ from harness import main
 
 DROPPED = ("Your partner is no longer connected.", "You were cut off from the host.")
 SILENCE = ("ゲストパケット無受信", "ホストパケット無受信")
+LAST_SIGN_IN = "Orvale.AutoLogin.LastProvider"
 
 
 CLOCK = re.compile(r"\d\d:\d\d(?=:\d\d$)")
@@ -44,8 +45,12 @@ class CoopBrokenLinks(DuoScenario):
     def test_a_killed_guest_is_heard_of_at_once_and_welcomed_back_within_the_wait(self):
         host, guest = self.begin()
         # The player's game is started again before the old one dies, so that its way back into the room, and not
-        # its boot, is what runs against the host's wait.
-        again = self.again(guest, fixture=self.site)
+        # its boot, is what runs against the host's wait. It does not sign in by itself: a sign-in of the same player
+        # would take the old game's place on the server, and tell the host of the loss before the kill could.
+        save = guest.save()
+        del save[LAST_SIGN_IN]
+        again = self.again(guest, fixture=self.site, save=save)
+        self.assertNotIn("AutoLogin start", again.log())
         guest.kill()
         host.wait_for_log("ゲスト切れ（ホスト）", seconds=5)
         self.shots("guest-killed", host)
