@@ -15,6 +15,8 @@ struct Limits {
     /// What a server of 1 GB holds, at about 30 KB a signed-in player and 49 KB a stranger in its handshake.
     std::size_t connections = 30'000;
     std::size_t connectionsPerOrigin = 64;
+    /// For each IPv6 /48, whose /64s are cheap to multiply.
+    std::size_t connectionsPerSite = 256;
     /// Connections whose player has not signed in. Past this, the oldest of those from the origin or IPv6 /48 that has
     /// the most is closed for the newest.
     std::size_t strangerConnections = 2'000;

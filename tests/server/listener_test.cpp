@@ -410,6 +410,16 @@ TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPla
     for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
 }
 
+TEST_F(ListenerTest, APlayerWhoSignsOutIsAStrangerAgain) {
+    options.limits.strangerConnections = 1;
+    const Server server(options);
+    const RawPlayer player(server);
+    player.Ask(SignOut{});
+    const auto newcomer = RawSocket::ConnectTo(server.Address().port);
+    EXPECT_NO_THROW(player.socket.ReadToEnd());
+    ExpectServing(server);
+}
+
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
     options.host = "0.0.0.0";
     EXPECT_THROW(Server{options}, std::invalid_argument);
@@ -427,6 +437,17 @@ TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     EXPECT_TRUE(doorway.Admit({"a"}, -1));
 }
 
+TEST(Doorway, BoundsTheConnectionsOfAnIpv6SiteHoweverManyOfItsNetworks) {
+    Doorway doorway({.connections = 10, .connectionsPerOrigin = 2, .connectionsPerSite = 3});
+    std::vector<std::unique_ptr<Doorway::Ticket>> held;
+    for (const auto* network : {"s1", "s2", "s3"}) held.push_back(doorway.Admit({network, "s"}, -1));
+    EXPECT_TRUE(held[0] && held[1] && held[2]);
+    EXPECT_FALSE(doorway.Admit({"s4", "s"}, -1));
+    EXPECT_TRUE(doorway.Admit({"t1", "t"}, -1));
+    held.pop_back();
+    EXPECT_TRUE(doorway.Admit({"s4", "s"}, -1));
+}
+
 TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     Doorway doorway({.strangerConnections = 3});
     std::vector<std::array<int, 2>> ends;
@@ -442,6 +463,12 @@ TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     };
     EXPECT_TRUE(isCut(1));
     EXPECT_FALSE(isCut(0) || isCut(2) || isCut(3));
+
+    // A player who has signed out is a stranger again, and the newest.
+    tickets[2]->Settle();
+    tickets[2]->Unsettle();
+    const std::array newcomers{doorway.Admit({"s5", "s"}, -1), doorway.Admit({"s6", "s"}, -1)};
+    EXPECT_TRUE(isCut(3) && isCut(2));
     tickets.clear();
     for (const auto& pair : ends) {
         for (const int end : pair) close(end);
