@@ -22,11 +22,16 @@ struct Limits {
     std::size_t strangerConnections = 2'000;
     /// Until a connection has said something, it costs little; it must then finish its TLS handshake within this.
     Duration handshakeWithin = std::chrono::seconds(5);
+    /// TLS handshakes for one origin and one IPv6 /48, each of which costs the server about half a millisecond of
+    /// processor time. Beyond this a connection is closed instead.
+    Allowance handshakes{.perOrigin = {.burst = 20, .perSecond = 5}, .perSite = {.burst = 60, .perSecond = 15}};
 
     std::size_t httpHeaderBytes = 8 * 1024;
     std::size_t httpBodyBytes = 4 * 1024;
     /// For a TLS handshake, for a whole request, and for each block of an answer.
     Duration httpTimeout = std::chrono::seconds(15);
+    /// Requests to the web API, for one origin and one IPv6 /48. Beyond this they are answered 429.
+    Allowance webRequests{.perOrigin = {.burst = 600, .perSecond = 50}, .perSite = {.burst = 1800, .perSecond = 150}};
 
     /// A silent socket is pinged after half of this.
     Duration socketSilence = std::chrono::seconds(20);

@@ -140,21 +140,31 @@ TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
 /// A TLS client that writes to memory and sends what it wrote only when told to, as much at a time as it is told.
 class TlsClient {
 public:
-    explicit TlsClient(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+    /// Offering the key exchanges `groups`, in that order, with a key for the first.
+    explicit TlsClient(const Server& server, const char* from = "127.0.0.1", const char* groups = nullptr)
+        : socket(RawSocket::ConnectTo(server.Address().port, from)) {
         SSL_set_bio(_tls.get(), _incoming, _outgoing);
         SSL_set_connect_state(_tls.get());
+        if (groups) SSL_set1_groups_list(_tls.get(), groups);
     }
 
     /// Its hello, waiting to be sent.
     void Begin() { ASSERT_EQ(SSL_get_error(_tls.get(), SSL_do_handshake(_tls.get())), SSL_ERROR_WANT_READ); }
 
-    void FinishHandshake() {
+    void FinishHandshake() { ASSERT_TRUE(TryHandshake()); }
+
+    /// False if the server ends the handshake, or the connection.
+    bool TryHandshake() {
         for (int step = 0; (step = SSL_do_handshake(_tls.get())) != 1;) {
-            ASSERT_EQ(SSL_get_error(_tls.get(), step), SSL_ERROR_WANT_READ);
+            if (SSL_get_error(_tls.get(), step) != SSL_ERROR_WANT_READ) return false;
             Send();
-            ASSERT_TRUE(ReceiveRecord());
+            if (!ReceiveRecord()) return false;
         }
+        return true;
     }
+
+    /// The key exchange that the handshake used.
+    int Group() { return SSL_get_negotiated_group(_tls.get()); }
 
     void Write(std::string_view text) {
         Seal(text);
@@ -242,6 +252,19 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
         client.Seal(request.substr(200));
         client.Send(piece);
         EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200")) << piece;
+    }
+}
+
+TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchanges) {
+    options.tls = true;
+    const Server server(options);
+    const std::pair<const char*, int> cases[] = {
+        {"P-384:X25519", NID_X25519}, {"P-521:P-256", NID_X9_62_prime256v1}, {"P-384:P-521", NID_undef}};
+    for (const auto& [offered, chosen] : cases) {
+        TlsClient client(server, "127.0.0.1", offered);
+        client.Begin();
+        EXPECT_EQ(client.TryHandshake(), chosen != NID_undef) << offered;
+        if (chosen != NID_undef) EXPECT_EQ(client.Group(), chosen) << offered;
     }
 }
 
@@ -418,6 +441,39 @@ TEST_F(ListenerTest, APlayerWhoSignsOutIsAStrangerAgain) {
     const auto newcomer = RawSocket::ConnectTo(server.Address().port);
     EXPECT_NO_THROW(player.socket.ReadToEnd());
     ExpectServing(server);
+}
+
+TEST_F(ListenerTest, EachOriginAndIpv6SiteHasAnAllowanceOfHandshakesAndOfWebRequests) {
+    // 127.0.1.N stand for /64s of one /48, 127.0.2.1 for another /48.
+    const LoopbackOrigins origins([](const std::string& address) {
+        return Origin{.network = address, .site = address.substr(0, address.rfind('.'))};
+    });
+    const Allowance twoAndThree{.perOrigin = {.burst = 2, .perSecond = 0}, .perSite = {.burst = 3, .perSecond = 0}};
+    const std::string request = "GET /content/catalogue.json HTTP/1.0\r\n\r\n";
+    const auto limits = options.limits;
+    for (const bool tls : {false, true}) {
+        options.tls = tls;
+        options.limits = limits;
+        (tls ? options.limits.handshakes : options.limits.webRequests) = twoAndThree;
+        const Server server(options);
+        const auto answer = [&](const char* from) {
+            if (!tls) {
+                const auto socket = RawSocket::ConnectTo(server.Address().port, from);
+                socket.Write(request);
+                return socket.ReadToEnd();
+            }
+            TlsClient client(server, from);
+            client.Begin();
+            if (!client.TryHandshake()) return std::string();
+            client.Write(request);
+            return client.Read();
+        };
+        const std::pair<const char*, bool> calls[] = {{"127.0.1.1", true}, {"127.0.1.1", true},  {"127.0.1.1", false},
+                                                      {"127.0.1.2", true}, {"127.0.1.3", false}, {"127.0.2.1", true}};
+        for (const auto& [from, isAnswered] : calls) {
+            EXPECT_THAT(answer(from), StartsWith(isAnswered ? "HTTP/1.1 200" : tls ? "" : "HTTP/1.1 429")) << from;
+        }
+    }
 }
 
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {

@@ -28,7 +28,10 @@ public:
                 co_return co_await player->Serve(std::move(*request), &_services.hub);
             }
             const WebRequest asked{request->method_string(), request->target(), request->body(), _ticket.origin};
-            auto answer = co_await asio::co_spawn(_services.webExecutor, Ask(asked), use_awaitable);
+            auto answer = Refusal(429, "Too many requests");
+            if (_services.webRequests.TrySpend({{}, _ticket.origin}, Clock::now())) {
+                answer = co_await asio::co_spawn(_services.webExecutor, Ask(asked), use_awaitable);
+            }
             co_await Write(std::move(answer), request->keep_alive());
             if (!request->keep_alive()) break;
         }
