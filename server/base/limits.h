@@ -25,6 +25,8 @@ struct Limits {
     /// TLS handshakes for one origin and one IPv6 /48, each of which costs the server about half a millisecond of
     /// processor time. Beyond this a connection is closed instead.
     Allowance handshakes{.perOrigin = {.burst = 20, .perSecond = 5}, .perSite = {.burst = 60, .perSecond = 15}};
+    /// A TLS client's hello, which must also come in the record that it begins. Beyond this the connection is closed.
+    std::size_t helloBytes = 8 * 1024;
 
     std::size_t httpHeaderBytes = 8 * 1024;
     std::size_t httpBodyBytes = 4 * 1024;

@@ -16,6 +16,7 @@
 
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
+#include "server/net/private/hello_guard.h"
 #include "server/net/private/home.h"
 #include "server/net/private/http_connection.h"
 #include "server/net/private/tls_stream.h"
@@ -172,7 +173,10 @@ private:
         if (!_handshakes.TrySpend({{}, ticket->origin}, Clock::now())) co_return;
         TlsStream secure(std::move(socket), _tls->native_handle());
         secure.expires_at(deadline);
-        co_await secure.async_handshake(use_awaitable);
+        {
+            const HelloGuard guard(secure.native_handle(), _services.limits.helloBytes);
+            co_await secure.async_handshake(use_awaitable);
+        }
         co_await HttpConnection(std::move(secure), *ticket, _services).Serve();
     }
 

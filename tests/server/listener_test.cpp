@@ -255,6 +255,26 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
     }
 }
 
+TEST_F(ListenerTest, AHelloThatDeclaresMoreThanItsRecordOrTheLimitIsRefusedAtOnce) {
+    options.tls = true;
+    const Server server(options);
+    const std::string overdrawn("\x16\x03\x01\x00\x04\x01\x02\x00\x00", 9);
+    EXPECT_EQ(Exchange(server, overdrawn), "");
+    // Or said again, when the server asks for another key share.
+    TlsClient retried(server, "127.0.0.1", "P-384:X25519");
+    retried.Begin();
+    retried.Send();
+    EXPECT_EQ(retried.socket.Read(1), "\x16");
+    retried.socket.Write(overdrawn);
+    EXPECT_NO_THROW(retried.socket.ReadToEnd());
+
+    options.limits.helloBytes = 100;
+    const Server strict(options);
+    TlsClient client(strict);
+    client.Begin();
+    EXPECT_FALSE(client.TryHandshake());
+}
+
 TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchanges) {
     options.tls = true;
     const Server server(options);
