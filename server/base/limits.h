@@ -22,8 +22,8 @@ struct Limits {
     std::size_t strangerConnections = 2'000;
     /// Until a connection has said something, it costs little; it must then finish its TLS handshake within this.
     Duration handshakeWithin = std::chrono::seconds(5);
-    /// TLS handshakes for one origin and one IPv6 /48, each of which costs the server about half a millisecond of
-    /// processor time. Beyond this a connection is closed instead.
+    /// TLS handshakes for one origin and one IPv6 /48, each of which costs the server about a millisecond of processor
+    /// time. Beyond this a connection is closed instead.
     Allowance handshakes{.perOrigin = {.burst = 20, .perSecond = 5}, .perSite = {.burst = 60, .perSecond = 15}};
     /// A TLS client's hello, which must also come in the record that it begins. Beyond this the connection is closed.
     std::size_t helloBytes = 8 * 1024;
