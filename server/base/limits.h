@@ -32,7 +32,8 @@ struct Limits {
     std::size_t httpBodyBytes = 4 * 1024;
     /// For a TLS handshake, for a whole request, and for each block of an answer.
     Duration httpTimeout = std::chrono::seconds(15);
-    /// Requests to the web API, for one origin and one IPv6 /48. Beyond this they are answered 429.
+    /// Requests to the web API, for one origin and one IPv6 /48. Beyond this they are answered 429 and the connection
+    /// is closed.
     Allowance webRequests{.perOrigin = {.burst = 600, .perSecond = 50}, .perSite = {.burst = 1800, .perSecond = 150}};
 
     /// A silent socket is pinged after half of this.

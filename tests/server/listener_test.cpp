@@ -493,6 +493,11 @@ TEST_F(ListenerTest, EachOriginAndIpv6SiteHasAnAllowanceOfHandshakesAndOfWebRequ
         for (const auto& [from, isAnswered] : calls) {
             EXPECT_THAT(answer(from), StartsWith(isAnswered ? "HTTP/1.1 200" : tls ? "" : "HTTP/1.1 429")) << from;
         }
+        if (tls) continue;
+        // Refused, a caller must connect again for its next request.
+        const auto socket = RawSocket::ConnectTo(server.Address().port, "127.0.1.1");
+        socket.Write("GET /content/catalogue.json HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_THAT(socket.ReadToEnd(), StartsWith("HTTP/1.1 429"));
     }
 }
 
