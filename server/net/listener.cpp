@@ -54,8 +54,8 @@ std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& cert
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
-    // The cheapest key exchanges: a client that offers a key for another only is asked for one of these instead, so
-    // that it cannot make the server work for a larger key.
+    // The cheapest key exchanges: a client that offers a key for another only is asked for one of these instead, in
+    // this order, so that it cannot make the server work for a larger key.
     if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) {
         throw std::runtime_error("OpenSSL has neither X25519 nor P-256");
     }

@@ -275,11 +275,15 @@ TEST_F(ListenerTest, AHelloThatDeclaresMoreThanItsRecordOrTheLimitIsRefusedAtOnc
     EXPECT_FALSE(client.TryHandshake());
 }
 
-TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchanges) {
+TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchangesInItsOwnOrder) {
     options.tls = true;
     const Server server(options);
     const std::pair<const char*, int> cases[] = {
-        {"P-384:X25519", NID_X25519}, {"P-521:P-256", NID_X9_62_prime256v1}, {"P-384:P-521", NID_undef}};
+        {"P-384:X25519", NID_X25519},
+        {"P-384:P-256:X25519", NID_X25519},
+        {"P-521:P-256", NID_X9_62_prime256v1},
+        {"P-384:P-521", NID_undef},
+    };
     for (const auto& [offered, chosen] : cases) {
         TlsClient client(server, "127.0.0.1", offered);
         client.Begin();
