@@ -32,10 +32,10 @@ private:
     BIO* const _socket;
     const std::size_t _most;
     bool _awaitsHello = true;
-    /// The head of a record, and of the message that it begins, while it comes.
+    /// The head of the record that is coming, followed by that of the hello that it begins if it may hold one.
     std::array<std::uint8_t, 9> _head{};
     std::size_t _headBytes = 0;
-    /// Of the record that has come as far as its body.
+    /// What is still to come of the body of a record whose head has come, beyond the part that is checked.
     std::size_t _bodyLeft = 0;
 };
 
