@@ -57,6 +57,7 @@ public:
 
     executor_type get_executor() { return _core->socket.get_executor(); }
     tcp::socket& socket() { return _core->socket; }
+    SSL* native_handle() { return _core->tls.get(); }
 
     /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
     std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
