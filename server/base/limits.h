@@ -50,9 +50,12 @@ struct Limits {
     Allowance guesses{.perAccount = {.burst = 5, .perSecond = 1.0 / 30},
                       .perOrigin = {.burst = 5, .perSecond = 1.0 / 30},
                       .perSite = {.burst = 20, .perSecond = 1.0 / 10}};
-    /// Wrong passwords for one lobby from everybody. Beyond this only those who have not guessed wrong there may try.
+    /// Wrong passwords for one lobby from everybody. Beyond this those who have guessed wrong there
+    /// `wrongGuessesHeldBack` times are held back, and the others may still try.
     Rate guessesPerLobby{.burst = 10, .perSecond = 1.0 / 15};
-    /// Those remembered as having guessed wrong in one lobby. Beyond this the lobby's limit holds back everybody.
+    std::size_t wrongGuessesHeldBack = 3;
+    /// Those remembered as having guessed wrong in one lobby. Beyond this the lobby's limit holds back those it does
+    /// not remember only while their budget for guesses has not rested.
     std::size_t guessersPerLobby = 1024;
     /// Searches for lobbies, whether they find one or not. A room code is six digits.
     Allowance lookups{.perAccount = {.burst = 20, .perSecond = 1},

@@ -324,6 +324,34 @@ TEST_F(HubTest, AMembersWritesCostTheOthersTheirOwnSizeAndTheWriterAllThatTheyCa
     EXPECT_LT(writes, 2 * Limits().receivedBytes.burst / (15 * MaxAttributeBytes));
 }
 
+TEST_F(HubTest, NeitherAFullMemoryOfGuessersNorATypoKeepsTheGuestOut) {
+    const auto id = Open(host, locked);
+    // Strangers keep the lobby's limit spent, and one has guessed wrong enough to be held back.
+    const auto persistent = SignedIn("persistent");
+    for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(Do(persistent, CheckPassword{id, "1"}), Result::WrongPassword);
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        EXPECT_EQ(Do(SignedIn("stranger " + std::to_string(stranger)), JoinLobby{id, "1"}), Result::WrongPassword);
+    }
+    EXPECT_EQ(Do(persistent, JoinLobby{id, "0042"}), Result::TooManyRequests);
+    // A typo costs the guest nothing.
+    const auto typist = SignedIn("typist");
+    EXPECT_EQ(Do(typist, JoinLobby{id, "0043"}), Result::WrongPassword);
+    EXPECT_EQ(Do(typist, JoinLobby{id, "0042"}), Result::Success);
+    Do(typist, LeaveLobby{id});
+
+    // 512 origins, each guessing once, fill what the lobby remembers.
+    for (int stranger = 0; stranger < 512; ++stranger) {
+        Do(SignedIn("filler " + std::to_string(stranger)), CheckPassword{id, "1"});
+    }
+    EXPECT_EQ(Do(SignedIn("guest"), JoinLobby{id, "0042"}), Result::Success);
+    // A newcomer who guesses wrong then is held back while its own budget has yet to rest: 30 s for one guess.
+    const auto newcomer = SignedIn("newcomer");
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "1"}), Result::WrongPassword);
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "0042"}), Result::TooManyRequests);
+    now += 30s;
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "0042"}), Result::Success);
+}
+
 TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {
     const auto id = Open(host, {{"ROOM_CODE", "1"}});
     Do(guest, JoinLobby{id});
