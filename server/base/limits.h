@@ -37,8 +37,19 @@ struct Limits {
     /// An unreliable datagram that has waited this long to be written is dropped instead.
     Duration staleDatagram = std::chrono::milliseconds(100);
 
-    /// Beyond this a socket's requests are answered `TooManyRequests`.
-    Rate requests{.burst = 200, .perSecond = 20};
+    /// Requests from one account and one origin, on whichever sockets. Beyond this they are answered
+    /// `TooManyRequests`, but signing out never is.
+    Allowance requests{.perAccount = {.burst = 200, .perSecond = 20},
+                       .perOrigin = {.burst = 200, .perSecond = 20},
+                       .perSite = {.burst = 600, .perSecond = 60}};
+    /// The bytes of the notices that one account's and one origin's requests make the server send at once, on whichever
+    /// sockets. While they are beyond this, further requests are answered `TooManyRequests`.
+    Allowance noticeBytes{.perAccount = {.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024},
+                          .perOrigin = {.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024},
+                          .perSite = {.burst = 6 * 1024 * 1024, .perSecond = 1536 * 1024}};
+    /// The lobby notices that a member is sent of what others change. Beyond this they are held, merged into what
+    /// changed, and sent together once the member's rate allows.
+    Rate notices{.burst = 10, .perSecond = 4};
     /// Beyond this a socket is closed. Each message counts `messageOverhead` more than its size.
     Rate receivedBytes{.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024};
     std::size_t messageOverhead = 256;
