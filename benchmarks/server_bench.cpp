@@ -435,11 +435,17 @@ BENCHMARK(PairedPlayers)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchm
 /// while eight other players join and leave it as fast as the server answers them, for five seconds; one whose link
 /// the server closes signs in again on a new one at once. Counts the notices and their bytes that each sitting member
 /// receives a second, the churners' answers a second and how many of them refused, the churners' new links, and the
-/// sitting members whose links were cut.
+/// sitting members whose links were cut. Two players of a lobby of their own meanwhile send each other a datagram
+/// each 16 ms, which are timed from sender to receiver.
 void LobbyChurn(benchmark::State& state) {
-    Crowd crowd(16);
+    Crowd crowd(18);
     const auto sitters = std::span(crowd.players).first(8);
-    const auto churners = std::span(crowd.players).subspan(8);
+    const auto churners = std::span(crowd.players).subspan(8, 8);
+    const auto pair = std::span(crowd.players).subspan(16);
+    const auto datagrams = StampedDatagrams(crowd);
+    const auto pairId = Crowd::Ask(pair[0], CreateLobby{}).lobby.value().lobbyId;
+    Crowd::Ask(pair[0], UpdateLobby{pairId, {.attributes = {{"ROOM_CODE", "pair"}}}});
+    Crowd::Ask(pair[1], JoinLobby{pairId});
     const auto id = Crowd::Ask(sitters[0], CreateLobby{{.maxMembers = 16}}).lobby.value().lobbyId;
     Crowd::Ask(sitters[0], UpdateLobby{id, {.attributes = {{"ROOM_CODE", "churn"}}}});
     for (const auto& sitter : sitters) {
@@ -457,6 +463,8 @@ void LobbyChurn(benchmark::State& state) {
         double answered = 0;
         double refused = 0;
         double relinked = 0;
+        std::vector<double> delays;
+        auto nextDatagram = SteadyClock::now();
         for (std::size_t which = 0; which < churners.size(); ++which) {
             churners[which].link->Send(EncodeClientMessage(Request{1, JoinLobby{id}}));
         }
@@ -486,6 +494,17 @@ void LobbyChurn(benchmark::State& state) {
                     bytes += static_cast<double>(received->size());
                 }
             }
+            if (SteadyClock::now() >= nextDatagram) {
+                for (std::size_t sender = 16; sender < 18; ++sender) SendStamped(crowd, datagrams, sender);
+                nextDatagram += 16ms;
+            }
+            for (const auto& player : pair) {
+                while (const auto received = player.link->Receive()) {
+                    if (const auto sent = SentStampOf(*received)) {
+                        delays.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - *sent).count());
+                    }
+                }
+            }
             std::this_thread::sleep_for(100us);
         }
         const auto seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -495,6 +514,8 @@ void LobbyChurn(benchmark::State& state) {
         state.counters["churn_answers_per_s"] = answered / seconds;
         state.counters["churn_refused_per_s"] = refused / seconds;
         state.counters["churn_relinked_per_s"] = relinked / seconds;
+        state.counters["pair_median_ms"] = Percentile(delays, 0.5);
+        state.counters["pair_p99_ms"] = Percentile(delays, 0.99);
         state.counters["sitters_cut"] = static_cast<double>(
             std::ranges::count_if(sitters, [](const auto& sitter) { return bool(sitter.link->Failure()); }));
     }
