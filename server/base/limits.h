@@ -38,10 +38,11 @@ struct Limits {
     Duration staleDatagram = std::chrono::milliseconds(100);
 
     /// Requests from one account and one origin, on whichever sockets. Beyond this they are answered
-    /// `TooManyRequests`, but signing out never is.
+    /// `TooManyRequests`, but signing out never is. An origin's may be the `connectionsPerOrigin` players of a
+    /// household or a carrier's shared address, each writing its heartbeat every 3 s.
     Allowance requests{.perAccount = {.burst = 200, .perSecond = 20},
-                       .perOrigin = {.burst = 200, .perSecond = 20},
-                       .perSite = {.burst = 600, .perSecond = 60}};
+                       .perOrigin = {.burst = 400, .perSecond = 40},
+                       .perSite = {.burst = 1200, .perSecond = 120}};
     /// The bytes of the notices that one account's and one origin's requests make the server send at once, on whichever
     /// sockets. While they are beyond this, further requests are answered `TooManyRequests`.
     Allowance noticeBytes{.perAccount = {.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024},

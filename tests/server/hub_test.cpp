@@ -597,24 +597,24 @@ TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {
 }
 
 TEST_F(HubTest, FloodsAreRefusedThenClosed) {
-    // Requests are counted for the account and the origin on whichever socket: the origin's count began with the
-    // host's sign-in and the guest's, and new sockets help neither.
+    // Requests are counted for the account and the origin on whichever socket, so that new sockets help neither.
     const auto until = [&](const Caller& caller) {
         int answered = 0;
         while (Do(caller, LeaveLobby{"none"}) != Result::TooManyRequests && answered < 1000) ++answered;
         return answered;
     };
-    EXPECT_EQ(until(guest), 198);
-    EXPECT_EQ(Do(Connect(), NewAccount()), Result::TooManyRequests);
     const auto account = NewAccount();
     Ask(Connect("roaming"), account);
     const auto roamed = Connect("farther");
     Ask(roamed, account);
-    EXPECT_EQ(until(roamed), 199);
+    EXPECT_EQ(until(roamed), 200);
     const auto moved = Connect("farthest");
     EXPECT_EQ(Ask(moved, SignIn{account.credential}).result, Result::Success);
-    // The account's 200th.
-    EXPECT_EQ(until(moved), 1);
+    EXPECT_EQ(until(moved), 0);
+    // The origin's 400 began with the host's sign-in and the guest's.
+    EXPECT_EQ(until(guest), 200);
+    EXPECT_EQ(until(SignedIn()), 400 - 200 - 3);
+    EXPECT_EQ(Do(Connect(), NewAccount()), Result::TooManyRequests);
     const auto fresh = SignedIn("farthest");
     EXPECT_TRUE(fresh.id.IsValid());
     EXPECT_EQ(Do(fresh, LeaveLobby{"none"}), Result::NotFound);
