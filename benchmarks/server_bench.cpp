@@ -27,6 +27,7 @@ public:
     struct Player {
         std::unique_ptr<online::Link> link;
         ProductUserId id;
+        Credential credential;
     };
 
     /// The server is given `options` on its command line.
@@ -65,6 +66,12 @@ public:
         return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
+    /// Gives the player a new link, on which it signs in again without waiting for the answer.
+    void Reconnect(Player& player) {
+        player.link = _connectors.front()->Connect();
+        player.link->Send(EncodeClientMessage(Request{1, SignIn{player.credential}}));
+    }
+
     /// Stops the server as its operator would, so that it writes its last status, with what it dropped, to the
     /// standard error.
     void StopServer() { _server.Stop(SIGTERM); }
@@ -84,8 +91,8 @@ public:
 private:
     void SignInMore(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            players.push_back({_connectors[i % _connectors.size()]->Connect()});
-            players.back().link->Send(EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}}));
+            players.push_back({_connectors[i % _connectors.size()]->Connect(), {}, {.token = RandomHex(32)}});
+            players.back().link->Send(EncodeClientMessage(Request{1, SignIn{players.back().credential, true}}));
         }
         for (auto& player : std::span(players).last(count)) player.id = AwaitSuccess(player).user;
     }
@@ -423,6 +430,98 @@ void PairedPlayers(benchmark::State& state) {
     }
 }
 BENCHMARK(PairedPlayers)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A public lobby of 16 seats, whose host and seven members, each with 1,000 bytes of member attributes, sit in it
+/// while eight other players join and leave it as fast as the server answers them, for five seconds; one whose link
+/// the server closes signs in again on a new one at once. Counts the notices and their bytes that each sitting member
+/// receives a second, the churners' answers a second and how many of them refused, the churners' new links, and the
+/// sitting members whose links were cut. Two players of a lobby of their own meanwhile send each other a datagram
+/// each 16 ms, which are timed from sender to receiver.
+void LobbyChurn(benchmark::State& state) {
+    Crowd crowd(18);
+    const auto sitters = std::span(crowd.players).first(8);
+    const auto churners = std::span(crowd.players).subspan(8, 8);
+    const auto pair = std::span(crowd.players).subspan(16);
+    const auto datagrams = StampedDatagrams(crowd);
+    const auto pairId = Crowd::Ask(pair[0], CreateLobby{}).lobby.value().lobbyId;
+    Crowd::Ask(pair[0], UpdateLobby{pairId, {.attributes = {{"ROOM_CODE", "pair"}}}});
+    Crowd::Ask(pair[1], JoinLobby{pairId});
+    const auto id = Crowd::Ask(sitters[0], CreateLobby{{.maxMembers = 16}}).lobby.value().lobbyId;
+    Crowd::Ask(sitters[0], UpdateLobby{id, {.attributes = {{"ROOM_CODE", "churn"}}}});
+    for (const auto& sitter : sitters) {
+        if (&sitter != &sitters[0]) Crowd::Ask(sitter, JoinLobby{id});
+        Crowd::Ask(sitter, UpdateLobby{id, {.memberAttributes = {{"NOTE", std::string(1000, 'x')}}}});
+    }
+    std::this_thread::sleep_for(500ms);
+    for (const auto& sitter : sitters) {
+        while (sitter.link->Receive()) continue;
+    }
+
+    for (auto _ : state) {
+        double notices = 0;
+        double bytes = 0;
+        double answered = 0;
+        double refused = 0;
+        double relinked = 0;
+        std::vector<double> delays;
+        auto nextDatagram = SteadyClock::now();
+        for (std::size_t which = 0; which < churners.size(); ++which) {
+            churners[which].link->Send(EncodeClientMessage(Request{1, JoinLobby{id}}));
+        }
+        const auto start = SteadyClock::now();
+        while (SteadyClock::now() - start < 5s) {
+            for (auto& churner : churners) {
+                while (const auto received = churner.link->Receive()) {
+                    const auto message = DecodeServerMessage(*received);
+                    const auto* reply = message ? std::get_if<Reply>(&*message) : nullptr;
+                    if (!reply) continue;
+                    ++answered;
+                    refused += reply->result == Result::TooManyRequests;
+                    const bool seated = reply->lobby && reply->lobby->lobbyId == id;
+                    const Call next = seated ? Call(LeaveLobby{id}) : Call(JoinLobby{id});
+                    churner.link->Send(EncodeClientMessage(Request{1, next}));
+                }
+                if (churner.link->Failure()) {
+                    crowd.Reconnect(churner);
+                    ++relinked;
+                }
+            }
+            for (const auto& sitter : sitters) {
+                while (const auto received = sitter.link->Receive()) {
+                    const auto message = DecodeServerMessage(*received);
+                    if (!message || !std::holds_alternative<LobbyNotice>(*message)) continue;
+                    ++notices;
+                    bytes += static_cast<double>(received->size());
+                }
+            }
+            if (SteadyClock::now() >= nextDatagram) {
+                for (std::size_t sender = 16; sender < 18; ++sender) SendStamped(crowd, datagrams, sender);
+                nextDatagram += 16ms;
+            }
+            for (const auto& player : pair) {
+                while (const auto received = player.link->Receive()) {
+                    if (const auto sent = SentStampOf(*received)) {
+                        delays.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - *sent).count());
+                    }
+                }
+            }
+            std::this_thread::sleep_for(100us);
+        }
+        const auto seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+        const auto members = static_cast<double>(sitters.size());
+        state.counters["notices_per_member_s"] = notices / members / seconds;
+        state.counters["notice_KB_per_member_s"] = bytes / 1e3 / members / seconds;
+        state.counters["churn_answers_per_s"] = answered / seconds;
+        state.counters["churn_refused_per_s"] = refused / seconds;
+        state.counters["churn_relinked_per_s"] = relinked / seconds;
+        state.counters["pair_median_ms"] = Percentile(delays, 0.5);
+        state.counters["pair_p99_ms"] = Percentile(delays, 0.99);
+        state.counters["sitters_cut"] = static_cast<double>(
+            std::ranges::count_if(sitters, [](const auto& sitter) { return bool(sitter.link->Failure()); }));
+    }
+    crowd.StopServer();
+}
+BENCHMARK(LobbyChurn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void InProcessServerStartAndStop(benchmark::State& state) {
     const TempFolder folder;

@@ -36,10 +36,12 @@ public:
     explicit Budget(const Allowance& allowance)
         : _accounts(allowance.perAccount), _origins(allowance.perOrigin), _sites(allowance.perSite) {}
 
-    bool Allows(const Requester& caller, Time now) const;
+    bool Allows(const Requester& caller, Time now, double cost = 1) const;
     /// Spends even beyond what is allowed.
-    void Spend(const Requester& caller, Time now);
-    bool TrySpend(const Requester& caller, Time now);
+    void Spend(const Requester& caller, Time now, double cost = 1);
+    bool TrySpend(const Requester& caller, Time now, double cost = 1);
+    /// Whether none of the caller's budgets has spent anything that is still owed.
+    bool IsRested(const Requester& caller, Time now) const;
 
 private:
     RateTable _accounts;

@@ -47,8 +47,20 @@ struct Limits {
     /// An unreliable datagram that has waited this long to be written is dropped instead.
     Duration staleDatagram = std::chrono::milliseconds(100);
 
-    /// Beyond this a socket's requests are answered `TooManyRequests`.
-    Rate requests{.burst = 200, .perSecond = 20};
+    /// Requests from one account and one origin, on whichever sockets. Beyond this they are answered
+    /// `TooManyRequests`, but signing out never is. An origin's may be the `connectionsPerOrigin` players of a
+    /// household or a carrier's shared address, each writing its heartbeat every 3 s.
+    Allowance requests{.perAccount = {.burst = 200, .perSecond = 20},
+                       .perOrigin = {.burst = 400, .perSecond = 40},
+                       .perSite = {.burst = 1200, .perSecond = 120}};
+    /// The bytes of the notices that one account's and one origin's requests make the server send at once, on whichever
+    /// sockets. While they are beyond this, further requests are answered `TooManyRequests`.
+    Allowance noticeBytes{.perAccount = {.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024},
+                          .perOrigin = {.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024},
+                          .perSite = {.burst = 6 * 1024 * 1024, .perSecond = 1536 * 1024}};
+    /// The lobby notices that a member is sent of what others change. Beyond this they are held, merged into what
+    /// changed, and sent together once the member's rate allows.
+    Rate notices{.burst = 10, .perSecond = 4};
     /// Beyond this a socket is closed. Each message counts `messageOverhead` more than its size.
     Rate receivedBytes{.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024};
     std::size_t messageOverhead = 256;
@@ -60,9 +72,12 @@ struct Limits {
     Allowance guesses{.perAccount = {.burst = 5, .perSecond = 1.0 / 30},
                       .perOrigin = {.burst = 5, .perSecond = 1.0 / 30},
                       .perSite = {.burst = 20, .perSecond = 1.0 / 10}};
-    /// Wrong passwords for one lobby from everybody. Beyond this only those who have not guessed wrong there may try.
+    /// Wrong passwords for one lobby from everybody. Beyond this those who have guessed wrong there
+    /// `wrongGuessesHeldBack` times are held back, and the others may still try.
     Rate guessesPerLobby{.burst = 10, .perSecond = 1.0 / 15};
-    /// Those remembered as having guessed wrong in one lobby. Beyond this the lobby's limit holds back everybody.
+    std::size_t wrongGuessesHeldBack = 3;
+    /// Those remembered as having guessed wrong in one lobby. Beyond this the lobby's limit holds back those it does
+    /// not remember only while their budget for guesses has not rested.
     std::size_t guessersPerLobby = 1024;
     /// Searches for lobbies, whether they find one or not. A room code is six digits.
     Allowance lookups{.perAccount = {.burst = 20, .perSecond = 1},

@@ -15,6 +15,7 @@
 #include "server/base/store.h"
 #include "server/online/accounts.h"
 #include "server/online/lobbies.h"
+#include "server/online/notice_pace.h"
 
 namespace orvale::server {
 
@@ -79,7 +80,6 @@ private:
         SessionId id;
         std::shared_ptr<Outlet> outlet;
         Origin origin;
-        RateLimit requests;
         RateLimit receivedBytes;
         Time anonymousSince;
         User user;
@@ -110,8 +110,11 @@ private:
     void TellLink(const User& member, bool isUp);
     /// Asks the session's outlet to join that of a fellow member of its lobby.
     void Gather(Session& session);
+    /// Sends the notices of the changes made, of which those to `cause` come of its own request, and those held that
+    /// may now go. Gives the bytes sent of the first.
+    std::size_t SpreadNotices(const User& cause, Time now);
     /// Gives the bytes sent.
-    std::size_t SpreadNotices();
+    std::size_t Deliver(std::vector<NoticePace::Letter> letters, bool onlyToMembers);
     void Expel(Session& session, Time now);
     void Forget(Session& session, Time now);
 
@@ -122,6 +125,9 @@ private:
     Accounts _accounts;
     Lobbies _lobbies;
     Budget _lookups;
+    Budget _requests;
+    Budget _noticeBytes;
+    NoticePace _pace;
     SessionId _lastId = 0;
     /// Routes found before it last changed are no longer followed. Changed only with the lock held alone.
     std::uint64_t _routesMade = 1;

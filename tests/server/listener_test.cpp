@@ -371,7 +371,8 @@ TEST_F(ListenerTest, ASocketReadsManyFramesAtOnceAnswersPingsJoinsFragmentsAndCl
 }
 
 TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
-    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    options.limits.receivedBytes = {1e12, 1e12};
+    options.limits.requests.perAccount = {1e12, 1e12};
     options.limits.seatKeptFor = 0s;
     const Server server(options);
     const RawPlayer host(server);
@@ -392,7 +393,8 @@ TEST_F(ListenerTest, ReliableDatagramsKeepTheirOrderWhileAJoiningPlayerMovesToIt
     constexpr int Pairs = 6;
     constexpr std::uint8_t Count = 200;
     options.threads = 4;
-    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    options.limits.receivedBytes = {1e12, 1e12};
+    options.limits.requests.perAccount = {1e12, 1e12};
     const Server server(options);
     std::vector<std::pair<RawPlayer, RawPlayer>> pairs;
     for (int pair = 0; pair < Pairs; ++pair) pairs.emplace_back(RawPlayer(server), RawPlayer(server));
