@@ -161,7 +161,7 @@ private:
         if (!co_await (_tls ? AwaitFirstRecord(&socket, &expiry) : AwaitBytes(&socket, 1, &expiry))) co_return;
 
         if (!_tls) co_return co_await HttpConnection(beast::tcp_stream(std::move(socket)), *ticket, _services).Serve();
-        TlsStream secure(std::move(socket), _tls->native_handle());
+        TlsStream secure(std::move(socket), _tls->native_handle(), _services.limits);
         secure.expires_at(deadline);
         co_await secure.async_handshake(use_awaitable);
         co_await HttpConnection(std::move(secure), *ticket, _services).Serve();

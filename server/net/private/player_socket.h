@@ -43,6 +43,7 @@ public:
           _ticket(ticket),
           _limits(services.limits),
           _traffic(services.traffic),
+          _controlFrames(_limits.controlFrames),
           _reader(protocol::MaxClientMessageBytes),
           _queue(_limits.staleDatagram, _traffic.late) {}
 
@@ -75,7 +76,8 @@ public:
 
 private:
     static constexpr bool IsSecure = std::is_same_v<Stream, TlsStream>;
-    /// What one turn reads at most before the socket lets the others have theirs.
+    /// What one turn reads at most before the socket lets the others have theirs; over TLS, a turn is bounded by its
+    /// records and its time too.
     static constexpr std::size_t TurnBytes = 64 * 1024;
     /// What one write takes at most of what is queued.
     static constexpr std::size_t GatherBytes = 64 * 1024;
@@ -189,10 +191,12 @@ private:
     Turn ReadTurn() {
         // What an earlier read brought beyond the message it handled comes first.
         if (!_partial.empty() && Take({})) return AfterMessage();
+        if constexpr (IsSecure) Wire().BeginTurn();
         for (std::size_t taken = 0; taken < TurnBytes;) {
             auto& room = ReadRoom();
             const auto transfer = ReadSome(room);
             if (transfer.error) return Turn::End;
+            if (transfer.isTurnOver) return Turn::Again;
             if (transfer.awaiting) {
                 _readAwaits = *transfer.awaiting;
                 return Turn::Wait;
@@ -269,18 +273,20 @@ private:
                 return;
             }
             case Found::Ping:
+            case Found::Pong:
+                if (!_controlFrames.TrySpend(Clock::now())) return End(PolicyViolation);
+                if (found.kind == Found::Pong) return;
                 _pong.assign(found.payload.begin(), found.payload.end());
                 _isPongDue = true;
                 return Kick();
-            case Found::Pong: return;
             // Its status goes back to it, as the protocol asks.
             case Found::Close: return End(found.payload.first(std::min<std::size_t>(found.payload.size(), 2)));
-            default: {
-                constexpr std::array<std::uint8_t, 2> ProtocolError{0x03, 0xEA};
-                return End(ProtocolError);
-            }
+            default: return End(ProtocolError);
         }
     }
+
+    static constexpr std::array<std::uint8_t, 2> ProtocolError{0x03, 0xEA};
+    static constexpr std::array<std::uint8_t, 2> PolicyViolation{0x03, 0xF0};
 
     /// Ends the connection as the protocol asks: a closing frame, then nothing more read but until the client has
     /// gone, or for a second at most, so that what it sent meanwhile does not reset the connection.
@@ -515,6 +521,8 @@ private:
     Arrivals _arrivals;
     Time _lastHeard;
     bool _isPinged = false;
+    /// The client's pings and pongs, which no message budget counts.
+    RateLimit _controlFrames;
     std::optional<asio::steady_timer> _silence;
 
     // Reading.
