@@ -279,14 +279,23 @@ private:
                 _pong.assign(found.payload.begin(), found.payload.end());
                 _isPongDue = true;
                 return Kick();
-            // Its status goes back to it, as the protocol asks.
-            case Found::Close: return End(found.payload.first(std::min<std::size_t>(found.payload.size(), 2)));
+            case Found::Close: return End(CloseAnswerTo(found.payload));
             default: return End(ProtocolError);
         }
     }
 
     static constexpr std::array<std::uint8_t, 2> ProtocolError{0x03, 0xEA};
     static constexpr std::array<std::uint8_t, 2> PolicyViolation{0x03, 0xF0};
+
+    /// A closing frame's status goes back to it, and none answers none, as the protocol asks; a status that may not
+    /// be sent (1005 and 1006 among them), or a payload too short to hold one, breaks the protocol.
+    static std::span<const std::uint8_t> CloseAnswerTo(std::span<const std::uint8_t> payload) {
+        if (payload.empty()) return {};
+        const auto status = payload.size() < 2 ? 0 : payload[0] << 8 | payload[1];
+        const bool isSendable = (status >= 1000 && status <= 1003) || (status >= 1007 && status <= 1014) ||
+                                (status >= 3000 && status <= 4999);
+        return isSendable ? payload.first(2) : std::span<const std::uint8_t>(ProtocolError);
+    }
 
     /// Ends the connection as the protocol asks: a closing frame, then nothing more read but until the client has
     /// gone, or for a second at most, so that what it sent meanwhile does not reset the connection.
