@@ -1,5 +1,4 @@
 
-#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -165,11 +164,16 @@ public:
 
     /// Asks for a WebSocket, as a player's game does.
     void Upgrade() {
-        Write(
+        SealUpgrade();
+        Send();
+        EXPECT_THAT(ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
+    }
+
+    void SealUpgrade() {
+        Seal(
             fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
                         "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
                         SocketPath));
-        EXPECT_THAT(ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
     }
 
     /// A KeyUpdate of its own, sent with the next `Send`.
@@ -417,6 +421,7 @@ TEST_F(ListenerTest, FloodsOfKeyUpdatesOrPingsAreCutAndAPlayerOnTheSameLoopStays
 }
 
 TEST_F(ListenerTest, AFloodWithinItsBudgetsNeitherHoldsUpAPlayerOnItsLoopNorOutlivesItsDeadline) {
+    constexpr int Flood = 60'000;
     options.tls = true;
     options.threads = 1;
     options.limits.keyUpdates = {1e12, 1e12};
@@ -427,30 +432,26 @@ TEST_F(ListenerTest, AFloodWithinItsBudgetsNeitherHoldsUpAPlayerOnItsLoopNorOutl
         client->Begin();
         client->Send();
         client->FinishHandshake();
-        client->Upgrade();
         return client;
     };
     const auto player = connected();
+    player->Upgrade();
     player->Write(RawPlayer::Frame(0x82, EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}})));
+    // Its upgrade and its flood are sealed beforehand and sent at once, so that the server is far behind: were its
+    // loop to read nothing else meanwhile, it would read nothing else until the flood has all come.
     const auto flooder = connected();
-    std::atomic<bool> isFlooding = true;
-    bool isCut = false;
-    std::jthread flood([&] {
-        // Far more than the server reads in the time given, were its loop to read nothing else meanwhile.
-        for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-            for (int update = 0; update < 1000; ++update) flooder->SealKeyUpdate();
-            if ((isCut = !flooder->TrySend())) break;
-        }
-        isFlooding = false;
-    });
-    // Answered while the flood goes on; the flood is cut at its deadline, and the player is not.
+    flooder->SealUpgrade();
+    for (int update = 0; update < Flood; ++update) flooder->SealKeyUpdate();
+    ASSERT_TRUE(flooder->TrySend());
+    // Answered while the flood is read.
     std::this_thread::sleep_for(50ms);
     player->Write(RawPlayer::Frame(0x89, "here"));
     const std::string pong = "\x8A\x04here";
     EXPECT_THAT(player->ReadUntil(pong), testing::EndsWith(pong));
-    EXPECT_TRUE(isFlooding);
-    flood.join();
-    EXPECT_TRUE(isCut);
+    // Cut at its deadline with its flood not yet read, so that the close resets the connection and a write fails;
+    // after a close once all had been read, the first write would still be taken.
+    EXPECT_NO_THROW(flooder->socket.ReadToEnd());
+    EXPECT_FALSE(flooder->socket.Write("x"));
     player->Write(RawPlayer::Frame(0x89, "still"));
     EXPECT_EQ(player->ReadUntil("still"), "\x8A\x05still");
 }
