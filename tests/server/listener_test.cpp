@@ -284,6 +284,14 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
         client.Send(piece);
         EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200")) << piece;
     }
+    // A byte to a record, far more records than a read turn takes.
+    TlsClient client(server);
+    client.Begin();
+    client.Send();
+    client.FinishHandshake();
+    for (const char byte : request) client.Seal({&byte, 1});
+    client.Send();
+    EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ListenerTest, ATlsClientThatStallsInItsHandshakeOrItsRequestIsClosed) {
