@@ -205,6 +205,7 @@ private:
             // An ending connection's bytes are let go unread.
             if (_isEnding) continue;
             if (Take(std::span(room).first(transfer.done))) return AfterMessage();
+            if (_isRefused) return Turn::End;
             // A short read left the system with nothing more: the next would only find nothing.
             if (IsEmpty()) return Wait();
         }
@@ -274,7 +275,7 @@ private:
             }
             case Found::Ping:
             case Found::Pong:
-                if (!_controlFrames.TrySpend(Clock::now())) return End(PolicyViolation);
+                if (!_controlFrames.TrySpend(Clock::now())) return Refuse();
                 if (found.kind == Found::Pong) return;
                 _pong.assign(found.payload.begin(), found.payload.end());
                 _isPongDue = true;
@@ -307,6 +308,13 @@ private:
         _isCloseDue = true;
         Kick();
         Linger();
+    }
+
+    /// Past a budget, the connection is told why if its socket takes that at once, and closed without lingering, since
+    /// what it sends meanwhile would only cost more.
+    void Refuse() {
+        End(PolicyViolation);
+        _isRefused = true;
     }
 
     /// When the message just read arrived, from the connection's counts and the system's stamp (`Arrivals`). The
@@ -560,6 +568,8 @@ private:
     bool _closing = false;
     /// The client broke the protocol or asked to close: it goes once the closing frame is written and it has gone.
     bool _isEnding = false;
+    /// It went past a budget: it goes as soon as the turn is over.
+    bool _isRefused = false;
     bool _isShutDown = false;
 
     /// These are shared with the hub's threads.
