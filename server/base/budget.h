@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "server/base/rate_limit.h"
@@ -44,6 +45,21 @@ private:
     RateTable _accounts;
     RateTable _origins;
     RateTable _sites;
+};
+
+/// A budget for the callers of any thread.
+class SharedBudget {
+public:
+    explicit SharedBudget(const Allowance& allowance) : _budget(allowance) {}
+
+    bool TrySpend(const Requester& caller, Time now) {
+        const std::scoped_lock lock(_mutex);
+        return _budget.TrySpend(caller, now);
+    }
+
+private:
+    std::mutex _mutex;
+    Budget _budget;
 };
 
 }  // namespace orvale::server

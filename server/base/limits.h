@@ -15,16 +15,26 @@ struct Limits {
     /// What a server of 1 GB holds, at about 30 KB a signed-in player and 49 KB a stranger in its handshake.
     std::size_t connections = 30'000;
     std::size_t connectionsPerOrigin = 64;
+    /// For each IPv6 /48, whose /64s are cheap to multiply.
+    std::size_t connectionsPerSite = 256;
     /// Connections whose player has not signed in. Past this, the oldest of those from the origin or IPv6 /48 that has
     /// the most is closed for the newest.
     std::size_t strangerConnections = 2'000;
     /// Until a connection has said something, it costs little; it must then finish its TLS handshake within this.
     Duration handshakeWithin = std::chrono::seconds(5);
+    /// TLS handshakes for one origin and one IPv6 /48, each of which costs the server about a millisecond of processor
+    /// time. Beyond this a connection is closed instead.
+    Allowance handshakes{.perOrigin = {.burst = 20, .perSecond = 5}, .perSite = {.burst = 60, .perSecond = 15}};
+    /// A TLS client's hello, which must also come in the record that it begins. Beyond this the connection is closed.
+    std::size_t helloBytes = 8 * 1024;
 
     std::size_t httpHeaderBytes = 8 * 1024;
     std::size_t httpBodyBytes = 4 * 1024;
     /// For a TLS handshake, for a whole request, and for each block of an answer.
     Duration httpTimeout = std::chrono::seconds(15);
+    /// Requests to the web API, for one origin and one IPv6 /48. Beyond this they are answered 429 and the connection
+    /// is closed.
+    Allowance webRequests{.perOrigin = {.burst = 600, .perSecond = 50}, .perSite = {.burst = 1800, .perSecond = 150}};
 
     /// A silent socket is pinged after half of this.
     Duration socketSilence = std::chrono::seconds(20);

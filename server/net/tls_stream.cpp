@@ -80,6 +80,11 @@ struct SocketBio {
         if (isKeyUpdate && !core.keyUpdates.TrySpend(now)) core.isRefused = true;
     }
 
+    static void Listen(TlsStream::Core& core) {
+        SSL_set_msg_callback(core.tls.get(), Heard);
+        SSL_set_msg_callback_arg(core.tls.get(), &core);
+    }
+
     static BIO_METHOD* Method() {
         static BIO_METHOD* const method = protocol::MakeSocketBio("player socket", Receive, Send, Control);
         return method;
@@ -105,8 +110,7 @@ TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context, const Limits& limits)
     BIO_set_data(bio, _core.get());
     SSL_set_bio(_core->tls.get(), bio, bio);
     SSL_set_accept_state(_core->tls.get());
-    SSL_set_msg_callback(_core->tls.get(), SocketBio::Heard);
-    SSL_set_msg_callback_arg(_core->tls.get(), _core.get());
+    SocketBio::Listen(*_core);
     // A write may take part of what it is given, and is tried again with the same bytes from wherever they now are.
     SSL_set_mode(_core->tls.get(),
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
@@ -136,6 +140,18 @@ TlsStream::ReceiveStatus TlsStream::ReceiveAhead(Core& core, beast::error_code& 
         core.drained = got < static_cast<ssize_t>(stash.bytes.size());
         return core.drained ? ReceiveStatus::done_and_exhausted : ReceiveStatus::done;
     }
+}
+
+void TlsStream::BeginTurn(Core& core) {
+    // What watches the handshake may take OpenSSL's account of it for itself, and stop it once done.
+    if (!core.isHeard && SSL_is_init_finished(core.tls.get()) == 1) {
+        SocketBio::Listen(core);
+        core.isHeard = true;
+    }
+    // A turn is over once it has read the header of a record too many, whose rest is the next turn's.
+    core.turnRead = core.isTurnOver ? 1 : 0;
+    core.turnEnds = asio::steady_timer::clock_type::now() + core.turnTime;
+    core.isTurnOver = false;
 }
 
 Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {

@@ -124,7 +124,8 @@ Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) 
     const Overloaded handlers{
         [&](const protocol::SignIn& c) { return SignIn(session, c, reply, now); },
         [&](const protocol::SignOut&) {
-            SignOut(session, now);
+            if (session.user.IsValid()) session.outlet->SignedOut();
+            SignOut(session);
             return Result::Success;
         },
         [&](const Identify& c) {
@@ -161,7 +162,7 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
 
     bool wasAway = false;
     if (session.user != user) {
-        SignOut(session, now);
+        SignOut(session);
         if (const auto other = _present.find(user); other != _present.end()) {
             other->second->outlet->Send(EncodeServerMessage(Superseded{}), false);
             Expel(*other->second, now);
@@ -184,12 +185,11 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
     return Result::Success;
 }
 
-void Hub::SignOut(Session& session, Time now) {
+void Hub::SignOut(Session& session) {
     if (!session.user.IsValid()) return;
     _lobbies.Unseat(session.user, LobbyMemberStatus::Left);
     _present.erase(session.user);
     session.user = {};
-    session.anonymousSince = now;
 }
 
 bool Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) const {

@@ -31,6 +31,8 @@ public:
     virtual void Close() = 0;
     /// A player has signed in on it.
     virtual void SignedIn() {}
+    /// Its player has signed out, and left it with what remains of its time to sign in again.
+    virtual void SignedOut() {}
     /// Its player is seated in the lobby of `fellow`'s, so that the two had best be served together. Called during the
     /// `Receive` of the request that seated it.
     virtual void Accompany(Outlet& /*fellow*/) {}
@@ -92,7 +94,7 @@ private:
     void Answer(Session& session, const protocol::Request& request, Time now);
     protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
-    void SignOut(Session& session, Time now);
+    void SignOut(Session& session);
     /// Needs the lock only shared. False if the sender broke the protocol.
     bool Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
     /// Where a datagram from the sender to `peer` goes, if anywhere.

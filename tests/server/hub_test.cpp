@@ -24,11 +24,14 @@ struct Recorder final : Outlet {
         since.push_back(arrived);
     }
     void Close() override { isClosed = true; }
+    void SignedIn() override { isSignedIn = true; }
+    void SignedOut() override { isSignedIn = false; }
     void Accompany(Outlet& fellow) override { accompanied.push_back(&fellow); }
 
     std::vector<ServerMessage> messages;
     std::size_t bytes = 0;
     bool isClosed = false;
+    bool isSignedIn = false;
     /// When each unreliable datagram had arrived.
     std::vector<Time> since;
     std::vector<Outlet*> accompanied;
@@ -500,6 +503,22 @@ TEST_F(HubTest, NothingIsHeldForThoseWhoLoiterOrHaveGone) {
     EXPECT_TRUE(loiterer.outlet->isClosed);
     hub.Sweep(now + 45s);
     EXPECT_EQ(hub.HeldCount(), 0);
+}
+
+TEST_F(HubTest, ASocketSignedOutIsAStrangersAgainWithNoFreshTimeToSignIn) {
+    // One account, signed in and out in turn on socket after socket, holds no more than the one it is signed in on.
+    const auto account = NewAccount();
+    std::vector<Caller> sockets{Connect(), Connect(), Connect()};
+    now += 20s;
+    for (const auto& socket : sockets) {
+        Ask(socket, account);
+        EXPECT_TRUE(socket.outlet->isSignedIn);
+        if (&socket != &sockets.back()) Do(socket, SignOut{});
+        EXPECT_EQ(socket.outlet->isSignedIn, &socket == &sockets.back());
+    }
+    hub.Sweep(now + 10s);
+    EXPECT_TRUE(sockets[0].outlet->isClosed && sockets[1].outlet->isClosed);
+    EXPECT_FALSE(sockets[2].outlet->isClosed);
 }
 
 }  // namespace

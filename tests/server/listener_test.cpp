@@ -141,21 +141,31 @@ TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
 /// A TLS client that writes to memory and sends what it wrote only when told to, as much at a time as it is told.
 class TlsClient {
 public:
-    explicit TlsClient(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+    /// Offering the key exchanges `groups`, in that order, with a key for the first.
+    explicit TlsClient(const Server& server, const char* from = "127.0.0.1", const char* groups = nullptr)
+        : socket(RawSocket::ConnectTo(server.Address().port, from)) {
         SSL_set_bio(_tls.get(), _incoming, _outgoing);
         SSL_set_connect_state(_tls.get());
+        if (groups) SSL_set1_groups_list(_tls.get(), groups);
     }
 
     /// Its hello, waiting to be sent.
     void Begin() { ASSERT_EQ(SSL_get_error(_tls.get(), SSL_do_handshake(_tls.get())), SSL_ERROR_WANT_READ); }
 
-    void FinishHandshake() {
+    void FinishHandshake() { ASSERT_TRUE(TryHandshake()); }
+
+    /// False if the server ends the handshake, or the connection.
+    bool TryHandshake() {
         for (int step = 0; (step = SSL_do_handshake(_tls.get())) != 1;) {
-            ASSERT_EQ(SSL_get_error(_tls.get(), step), SSL_ERROR_WANT_READ);
+            if (SSL_get_error(_tls.get(), step) != SSL_ERROR_WANT_READ) return false;
             Send();
-            ASSERT_TRUE(ReceiveRecord());
+            if (!ReceiveRecord()) return false;
         }
+        return true;
     }
+
+    /// The key exchange that the handshake used.
+    int Group() { return SSL_get_negotiated_group(_tls.get()); }
 
     void Write(std::string_view text) {
         Seal(text);
@@ -292,6 +302,43 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
     for (const char byte : request) client.Seal({&byte, 1});
     client.Send();
     EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ListenerTest, AHelloThatDeclaresMoreThanItsRecordOrTheLimitIsRefusedAtOnce) {
+    options.tls = true;
+    const Server server(options);
+    const std::string overdrawn("\x16\x03\x01\x00\x04\x01\x02\x00\x00", 9);
+    EXPECT_EQ(Exchange(server, overdrawn), "");
+    // Or said again, when the server asks for another key share.
+    TlsClient retried(server, "127.0.0.1", "P-384:X25519");
+    retried.Begin();
+    retried.Send();
+    EXPECT_EQ(retried.socket.Read(1), "\x16");
+    retried.socket.Write(overdrawn);
+    EXPECT_NO_THROW(retried.socket.ReadToEnd());
+
+    options.limits.helloBytes = 100;
+    const Server strict(options);
+    TlsClient client(strict);
+    client.Begin();
+    EXPECT_FALSE(client.TryHandshake());
+}
+
+TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchangesInItsOwnOrder) {
+    options.tls = true;
+    const Server server(options);
+    const std::pair<const char*, int> cases[] = {
+        {"P-384:X25519", NID_X25519},
+        {"P-384:P-256:X25519", NID_X25519},
+        {"P-521:P-256", NID_X9_62_prime256v1},
+        {"P-384:P-521", NID_undef},
+    };
+    for (const auto& [offered, chosen] : cases) {
+        TlsClient client(server, "127.0.0.1", offered);
+        client.Begin();
+        EXPECT_EQ(client.TryHandshake(), chosen != NID_undef) << offered;
+        if (chosen != NID_undef) EXPECT_EQ(client.Group(), chosen) << offered;
+    }
 }
 
 TEST_F(ListenerTest, ATlsClientThatStallsInItsHandshakeOrItsRequestIsClosed) {
@@ -551,6 +598,54 @@ TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPla
     for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
 }
 
+TEST_F(ListenerTest, APlayerWhoSignsOutIsAStrangerAgain) {
+    options.limits.strangerConnections = 1;
+    const Server server(options);
+    const RawPlayer player(server);
+    player.Ask(SignOut{});
+    const auto newcomer = RawSocket::ConnectTo(server.Address().port);
+    EXPECT_NO_THROW(player.socket.ReadToEnd());
+    ExpectServing(server);
+}
+
+TEST_F(ListenerTest, EachOriginAndIpv6SiteHasAnAllowanceOfHandshakesAndOfWebRequests) {
+    // 127.0.1.N stand for /64s of one /48, 127.0.2.1 for another /48.
+    const LoopbackOrigins origins([](const std::string& address) {
+        return Origin{.network = address, .site = address.substr(0, address.rfind('.'))};
+    });
+    const Allowance twoAndThree{.perOrigin = {.burst = 2, .perSecond = 0}, .perSite = {.burst = 3, .perSecond = 0}};
+    const std::string request = "GET /content/catalogue.json HTTP/1.0\r\n\r\n";
+    const auto limits = options.limits;
+    for (const bool tls : {false, true}) {
+        options.tls = tls;
+        options.limits = limits;
+        (tls ? options.limits.handshakes : options.limits.webRequests) = twoAndThree;
+        const Server server(options);
+        const auto answer = [&](const char* from) {
+            if (!tls) {
+                const auto socket = RawSocket::ConnectTo(server.Address().port, from);
+                socket.Write(request);
+                return socket.ReadToEnd();
+            }
+            TlsClient client(server, from);
+            client.Begin();
+            if (!client.TryHandshake()) return std::string();
+            client.Write(request);
+            return client.Read();
+        };
+        const std::pair<const char*, bool> calls[] = {{"127.0.1.1", true}, {"127.0.1.1", true},  {"127.0.1.1", false},
+                                                      {"127.0.1.2", true}, {"127.0.1.3", false}, {"127.0.2.1", true}};
+        for (const auto& [from, isAnswered] : calls) {
+            EXPECT_THAT(answer(from), StartsWith(isAnswered ? "HTTP/1.1 200" : tls ? "" : "HTTP/1.1 429")) << from;
+        }
+        if (tls) continue;
+        // Refused, a caller must connect again for its next request.
+        const auto socket = RawSocket::ConnectTo(server.Address().port, "127.0.1.1");
+        socket.Write("GET /content/catalogue.json HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_THAT(socket.ReadToEnd(), StartsWith("HTTP/1.1 429"));
+    }
+}
+
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
     options.host = "0.0.0.0";
     EXPECT_THROW(Server{options}, std::invalid_argument);
@@ -568,6 +663,17 @@ TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     EXPECT_TRUE(doorway.Admit({"a"}, -1));
 }
 
+TEST(Doorway, BoundsTheConnectionsOfAnIpv6SiteHoweverManyOfItsNetworks) {
+    Doorway doorway({.connections = 10, .connectionsPerOrigin = 2, .connectionsPerSite = 3});
+    std::vector<std::unique_ptr<Doorway::Ticket>> held;
+    for (const auto* network : {"s1", "s2", "s3"}) held.push_back(doorway.Admit({network, "s"}, -1));
+    EXPECT_TRUE(held[0] && held[1] && held[2]);
+    EXPECT_FALSE(doorway.Admit({"s4", "s"}, -1));
+    EXPECT_TRUE(doorway.Admit({"t1", "t"}, -1));
+    held.pop_back();
+    EXPECT_TRUE(doorway.Admit({"s4", "s"}, -1));
+}
+
 TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     Doorway doorway({.strangerConnections = 3});
     std::vector<std::array<int, 2>> ends;
@@ -583,6 +689,12 @@ TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     };
     EXPECT_TRUE(isCut(1));
     EXPECT_FALSE(isCut(0) || isCut(2) || isCut(3));
+
+    // A player who has signed out is a stranger again, and the newest.
+    tickets[2]->Settle();
+    tickets[2]->Unsettle();
+    const std::array newcomers{doorway.Admit({"s5", "s"}, -1), doorway.Admit({"s6", "s"}, -1)};
+    EXPECT_TRUE(isCut(3) && isCut(2));
     tickets.clear();
     for (const auto& pair : ends) {
         for (const int end : pair) close(end);

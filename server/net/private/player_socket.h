@@ -66,6 +66,9 @@ public:
     void SignedIn() override { _ticket.Settle(); }
 
     /// Called by the hub during `Serve`, at home.
+    void SignedOut() override { _ticket.Unsettle(); }
+
+    /// Called by the hub during `Serve`, at home.
     void Accompany(Outlet& fellow) override {
         if (auto* other = dynamic_cast<PlayerSocket*>(&fellow)) _moveTo = &other->_home.Loop();
     }

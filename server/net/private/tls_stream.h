@@ -65,6 +65,7 @@ public:
 
     executor_type get_executor() { return _core->socket.get_executor(); }
     tcp::socket& socket() { return _core->socket; }
+    SSL* native_handle() { return _core->tls.get(); }
 
     /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
     std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
@@ -180,6 +181,8 @@ private:
         RateLimit keyUpdates;
         /// The client has broken a limit: OpenSSL is given nothing more, and every call fails.
         bool isRefused = false;
+        /// OpenSSL tells the stream of each record and message since the handshake ended, whoever it told meanwhile.
+        bool isHeard = false;
         /// The loop of the socket's last receive ahead, and its reactor.
         asio::execution_context* reactorOf = nullptr;
         asio::detail::reactor* reactor = nullptr;
@@ -190,12 +193,7 @@ private:
 
     using ReceiveStatus = asio::detail::reactor_op::status;
 
-    static void BeginTurn(Core& core) {
-        // A turn is over once it has read the header of a record too many, whose rest is the next turn's.
-        core.turnRead = core.isTurnOver ? 1 : 0;
-        core.turnEnds = asio::steady_timer::clock_type::now() + core.turnTime;
-        core.isTurnOver = false;
-    }
+    static void BeginTurn(Core& core);
 
     /// Receives what has come into the stash: `not_done` if nothing has, `done_and_exhausted` if the system has nothing
     /// more for now.
