@@ -205,6 +205,7 @@ private:
                 return Turn::Wait;
             }
             taken += transfer.done;
+            if (_isRefused) return Turn::End;
             // An ending connection's bytes are let go unread.
             if (_isEnding) continue;
             if (Take(std::span(room).first(transfer.done))) return AfterMessage();
