@@ -64,6 +64,14 @@ struct Limits {
     /// Beyond this a socket is closed. Each message counts `messageOverhead` more than its size.
     Rate receivedBytes{.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024};
     std::size_t messageOverhead = 256;
+    /// Beyond these a socket is closed: a TLS KeyUpdate makes the server derive new keys, and a WebSocket ping or pong
+    /// costs a frame that no message budget counts, a ping an answer as well.
+    Rate keyUpdates{.burst = 5, .perSecond = 1.0 / 12};
+    Rate controlFrames{.burst = 10, .perSecond = 1.0 / 2};
+    /// What one connection's read turn handles at most before the others on its loop have theirs: TLS records, and
+    /// time.
+    std::size_t turnRecords = 64;
+    Duration turnTime = std::chrono::milliseconds(1);
 
     /// Rows added to the database for one origin and one IPv6 /48, whose /64s are cheap to multiply.
     Allowance newRecords{.perOrigin = {.burst = 20, .perSecond = 1.0 / 60},

@@ -171,7 +171,7 @@ private:
 
         if (!_tls) co_return co_await HttpConnection(beast::tcp_stream(std::move(socket)), *ticket, _services).Serve();
         if (!_handshakes.TrySpend({{}, ticket->origin}, Clock::now())) co_return;
-        TlsStream secure(std::move(socket), _tls->native_handle());
+        TlsStream secure(std::move(socket), _tls->native_handle(), _services.limits);
         secure.expires_at(deadline);
         {
             const HelloGuard guard(secure.native_handle(), _services.limits.helloBytes);

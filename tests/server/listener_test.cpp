@@ -1,5 +1,6 @@
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
@@ -171,6 +172,26 @@ public:
         Send();
     }
 
+    /// Asks for a WebSocket, as a player's game does.
+    void Upgrade() {
+        SealUpgrade();
+        Send();
+        EXPECT_THAT(ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
+    }
+
+    void SealUpgrade() {
+        Seal(
+            fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                        "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                        SocketPath));
+    }
+
+    /// A KeyUpdate of its own, sent with the next `Send`.
+    void SealKeyUpdate() {
+        ASSERT_EQ(SSL_key_update(_tls.get(), SSL_KEY_UPDATE_NOT_REQUESTED), 1);
+        ASSERT_EQ(SSL_do_handshake(_tls.get()), 1);
+    }
+
     /// A record of its own, sent with the next `Send`.
     void Seal(std::string_view text) {
         ASSERT_EQ(SSL_write(_tls.get(), text.data(), static_cast<int>(text.size())), std::ssize(text));
@@ -186,6 +207,17 @@ public:
         return text.substr(0, static_cast<std::size_t>(read));
     }
 
+    /// Up to and including `end`, or all that came before the other side closed.
+    std::string ReadUntil(std::string_view end) {
+        std::string text;
+        while (text.find(end) == std::string::npos) {
+            const auto piece = Read();
+            if (piece.empty()) break;
+            text += piece;
+        }
+        return text;
+    }
+
     /// Everything that comes back until the other side goes.
     std::string ReadToEnd() {
         std::string text;
@@ -196,6 +228,15 @@ public:
             }
         } while (ReceiveRecord());
         return text;
+    }
+
+    /// What it has sealed, at once. False once the other side has gone.
+    bool TrySend() {
+        char* bytes = nullptr;
+        const auto size = static_cast<std::size_t>(BIO_get_mem_data(_outgoing, &bytes));
+        const bool isSent = socket.Write({bytes, size});
+        (void)BIO_reset(_outgoing);
+        return isSent;
     }
 
     void Send(std::size_t piece = SIZE_MAX) {
@@ -253,6 +294,14 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
         client.Send(piece);
         EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200")) << piece;
     }
+    // A byte to a record, far more records than a read turn takes.
+    TlsClient client(server);
+    client.Begin();
+    client.Send();
+    client.FinishHandshake();
+    for (const char byte : request) client.Seal({&byte, 1});
+    client.Send();
+    EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ListenerTest, AHelloThatDeclaresMoreThanItsRecordOrTheLimitIsRefusedAtOnce) {
@@ -368,6 +417,98 @@ TEST_F(ListenerTest, ASocketReadsManyFramesAtOnceAnswersPingsJoinsFragmentsAndCl
     EXPECT_EQ(player.NextFrame(), Frame(0x88, "\x03\xE8"));
     EXPECT_EQ(player.socket.ReadToEnd(), "");
     ExpectServing(server);
+}
+
+TEST_F(ListenerTest, AClosingFrameIsAnsweredWithItsStatusOrAProtocolError) {
+    const Server server(options);
+    const std::string protocolError = "\x03\xEA";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\x03\xE8", "\x03\xE8"},
+        {"\x0F\xA0going", "\x0F\xA0"},
+        // Statuses that mean no status, or an abnormal close, never go on the wire; nor does half a status.
+        {"\x03\xED", protocolError},
+        {"\x03\xEE", protocolError},
+        {"\x03", protocolError},
+        {std::string("\x00\x00", 2), protocolError},
+    };
+    for (const auto& [status, answer] : cases) {
+        const RawPlayer player(server);
+        player.socket.Write(RawPlayer::Frame(0x88, status));
+        EXPECT_EQ(player.NextFrame(), std::pair(std::uint8_t{0x88}, answer)) << status.size();
+        EXPECT_EQ(player.socket.ReadToEnd(), "");
+    }
+}
+
+TEST_F(ListenerTest, FloodsOfKeyUpdatesOrPingsAreCutAndAPlayerOnTheSameLoopStaysUp) {
+    options.tls = true;
+    options.threads = 1;
+    const Server server(options);
+    const auto connected = [&](bool isUpgraded) {
+        auto client = std::make_unique<TlsClient>(server);
+        client->Begin();
+        client->Send();
+        client->FinishHandshake();
+        if (isUpgraded) client->Upgrade();
+        return client;
+    };
+    const auto player = connected(true);
+
+    // Before and after the upgrade.
+    for (const bool isUpgraded : {false, true}) {
+        const auto flooder = connected(isUpgraded);
+        for (int update = 0; update < 100; ++update) flooder->SealKeyUpdate();
+        flooder->Send();
+        EXPECT_EQ(flooder->ReadToEnd(), "") << isUpgraded;
+    }
+    // Pings written a byte to a record are answered until the budget is spent, then the socket is closed.
+    const auto pinger = connected(true);
+    for (int ping = 0; ping < 100; ++ping) {
+        for (const char byte : RawPlayer::Frame(0x89, "!")) pinger->Seal({&byte, 1});
+    }
+    pinger->Send();
+    const auto answered = pinger->ReadToEnd();
+    EXPECT_THAT(answered, testing::EndsWith("\x88\x02\x03\xF0"));
+    EXPECT_LT(answered.size(), 100 * RawPlayer::Frame(0x8A, "!").size());
+
+    player->Write(RawPlayer::Frame(0x89, "here"));
+    EXPECT_EQ(player->ReadUntil("here"), "\x8A\x04here");
+}
+
+TEST_F(ListenerTest, AFloodWithinItsBudgetsNeitherHoldsUpAPlayerOnItsLoopNorOutlivesItsDeadline) {
+    constexpr int Flood = 60'000;
+    options.tls = true;
+    options.threads = 1;
+    options.limits.keyUpdates = {1e12, 1e12};
+    options.limits.signInWithin = 200ms;
+    const Server server(options);
+    const auto connected = [&] {
+        auto client = std::make_unique<TlsClient>(server);
+        client->Begin();
+        client->Send();
+        client->FinishHandshake();
+        return client;
+    };
+    const auto player = connected();
+    player->Upgrade();
+    player->Write(RawPlayer::Frame(0x82, EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}})));
+    // Its upgrade and its flood are sealed beforehand and sent at once, so that the server is far behind: were its
+    // loop to read nothing else meanwhile, it would read nothing else until the flood has all come.
+    const auto flooder = connected();
+    flooder->SealUpgrade();
+    for (int update = 0; update < Flood; ++update) flooder->SealKeyUpdate();
+    ASSERT_TRUE(flooder->TrySend());
+    // Answered while the flood is read.
+    std::this_thread::sleep_for(50ms);
+    player->Write(RawPlayer::Frame(0x89, "here"));
+    const std::string pong = "\x8A\x04here";
+    EXPECT_THAT(player->ReadUntil(pong), testing::EndsWith(pong));
+    // Cut at its deadline with its flood not yet read, so that the close resets the connection and a write fails;
+    // after a close once all had been read, the first write would still be taken.
+    EXPECT_NO_THROW(flooder->socket.ReadToEnd());
+    EXPECT_FALSE(flooder->socket.Write("x"));
+    player->Write(RawPlayer::Frame(0x89, "still"));
+    EXPECT_EQ(player->ReadUntil("still"), "\x8A\x05still");
 }
 
 TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
