@@ -543,7 +543,7 @@ void RelayUnderFlood(benchmark::State& state) {
     auto crowd = [&] {
         if (state.range(1) == 0) return std::make_unique<Crowd>(2, std::vector<std::string>{"--threads", "1"});
         server::Limits limits;
-        limits.keyUpdates = limits.controlFrames = {1e12, 1e12};
+        limits.keyUpdates = limits.controlFrames = limits.records = {1e12, 1e12};
         return std::make_unique<Crowd>(2, limits);
     }();
     SeatInPairs(*crowd);

@@ -67,6 +67,10 @@ struct Limits {
     /// Beyond these a socket is closed: a TLS KeyUpdate makes the server derive new keys, and a WebSocket ping or pong
     /// costs a frame that no message budget counts, a ping an answer as well.
     Rate keyUpdates{.burst = 5, .perSecond = 1.0 / 12};
+    /// Beyond this a connection is closed: each TLS record costs a decryption however little it holds, so a message
+    /// written a byte to a record costs the server far more than its bytes, which are all that the budgets above count.
+    /// A player sends a few hundred a second at most.
+    Rate records{.burst = 8192, .perSecond = 2048};
     Rate controlFrames{.burst = 10, .perSecond = 1.0 / 2};
     /// What one connection's read turn handles at most before the others on its loop have theirs: TLS records, and
     /// time.

@@ -67,13 +67,15 @@ struct SocketBio {
         return protocol::SocketBioControl(bio, command, number, pointer);
     }
 
-    /// Counts each record that OpenSSL reads against its turn, and each KeyUpdate against the client's budget.
+    /// Counts each record that OpenSSL reads against its turn and the client's budget, and each KeyUpdate against the
+    /// client's budget of those.
     static void Heard(int isWritten, int, int type, const void* bytes, std::size_t size, SSL*, void* held) {
         if (isWritten != 0) return;
         auto& core = *static_cast<TlsStream::Core*>(held);
         const auto now = asio::steady_timer::clock_type::now();
-        if (type == SSL3_RT_HEADER && (++core.turnRead > core.turnRecords || now >= core.turnEnds)) {
-            core.isTurnOver = true;
+        if (type == SSL3_RT_HEADER) {
+            if (++core.turnRead > core.turnRecords || now >= core.turnEnds) core.isTurnOver = true;
+            if (!core.records.TrySpend(now)) core.isRefused = true;
         }
         const bool isKeyUpdate =
             type == SSL3_RT_HANDSHAKE && size > 0 && *static_cast<const std::uint8_t*>(bytes) == SSL3_MT_KEY_UPDATE;

@@ -470,6 +470,18 @@ TEST_F(ListenerTest, FloodsOfKeyUpdatesOrPingsAreCutAndAPlayerOnTheSameLoopStays
     const auto answered = pinger->ReadToEnd();
     EXPECT_THAT(answered, testing::EndsWith("\x88\x02\x03\xF0"));
     EXPECT_LT(answered.size(), 100 * RawPlayer::Frame(0x8A, "!").size());
+    // And a sign-in written a byte to a record, well within the budgets of bytes and messages.
+    options.limits.records = {20, 1};
+    const Server strict(options);
+    TlsClient crumbler(strict);
+    crumbler.Begin();
+    crumbler.Send();
+    crumbler.FinishHandshake();
+    crumbler.Upgrade();
+    const auto signIn = RawPlayer::Frame(0x82, EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}}));
+    for (const char byte : signIn) crumbler.Seal({&byte, 1});
+    crumbler.Send();
+    EXPECT_EQ(crumbler.ReadToEnd(), "");
 
     player->Write(RawPlayer::Frame(0x89, "here"));
     EXPECT_EQ(player->ReadUntil("here"), "\x8A\x04here");
@@ -479,7 +491,7 @@ TEST_F(ListenerTest, AFloodWithinItsBudgetsNeitherHoldsUpAPlayerOnItsLoopNorOutl
     constexpr int Flood = 60'000;
     options.tls = true;
     options.threads = 1;
-    options.limits.keyUpdates = {1e12, 1e12};
+    options.limits.keyUpdates = options.limits.records = {1e12, 1e12};
     options.limits.signInWithin = 200ms;
     const Server server(options);
     const auto connected = [&] {

@@ -54,7 +54,8 @@ struct Transfer {
 ///
 /// OpenSSL handles any number of records that hold no data within one read, so reads come in turns, each of which
 /// handles at most `Limits::turnRecords` records, for at most `Limits::turnTime`, before the loop's other connections
-/// have theirs. A client's KeyUpdates past `Limits::keyUpdates` end the stream with `errc::protocol_error`.
+/// have theirs. A client's KeyUpdates past `Limits::keyUpdates`, or its records past `Limits::records`, end the stream
+/// with `errc::protocol_error`.
 class TlsStream {
 public:
     using executor_type = tcp::socket::executor_type;
@@ -160,7 +161,8 @@ private:
               deadline(socket.get_executor()),
               turnRecords(limits.turnRecords),
               turnTime(limits.turnTime),
-              keyUpdates(limits.keyUpdates) {}
+              keyUpdates(limits.keyUpdates),
+              records(limits.records) {}
 
         tcp::socket socket;
         std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
@@ -179,6 +181,7 @@ private:
         TimePoint turnEnds = TimePoint::max();
         bool isTurnOver = false;
         RateLimit keyUpdates;
+        RateLimit records;
         /// The client has broken a limit: OpenSSL is given nothing more, and every call fails.
         bool isRefused = false;
         /// OpenSSL tells the stream of each record and message since the handshake ended, whoever it told meanwhile.
