@@ -63,6 +63,7 @@ Task<> TitleSceneEntry::StartEntryAsync() {
 
 Task<> TitleSceneEntry::UpdateEntryAsync() {
     if (!_isInitialize) co_return;
+    co_await _versionViewController->UpdateAsync(Time::DeltaTime());
     co_await _optionLocalizationController->UpdateAsync(Time::DeltaTime());
     co_await _eosMaintenanceController->UpdateAsync(Time::DeltaTime());
 }

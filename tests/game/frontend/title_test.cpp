@@ -2,6 +2,7 @@
 
 #include "engine/http/http_client.h"
 #include "engine/http/remote_catalogue.h"
+#include "engine/system/application.h"
 #include "engine/system/clipboard.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/state/game_manager.h"
@@ -76,6 +77,18 @@ TEST_F(TitleTest, AFailedStartLeavesTheTitleToTapAgain) {
         PressButton("Play");
         EXPECT_TRUE(RunUntil([&] { return log.Count("シーン遷移失敗(OnPlay): ") == failures; }));
     }
+}
+
+TEST_F(TitleTest, TheVersionShownFollowsTheApplicationsOnceTheTitleIsUp) {
+    proxy.reset();
+    Boot("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return CanPress("Play"); }));
+    std::string& version = Application::Instance().version;
+    EXPECT_TRUE(Shows("v" + version));
+
+    version = "98.7.6";
+    Step();
+    EXPECT_TRUE(Shows("v98.7.6"));
 }
 
 TEST_F(TitleTest, TheIdIsCopiedWhileHiddenAndRegisteredOnce) {
