@@ -5,8 +5,13 @@
 #include <fstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/online/link.h"
 #include "protocol/digest.h"
@@ -27,25 +32,28 @@ public:
     struct Player {
         std::unique_ptr<online::Link> link;
         ProductUserId id;
+        Credential credential;
     };
 
     /// The server is given `options` on its command line.
-    explicit Crowd(std::size_t size, std::vector<std::string> options = {})
-        : _server(_folder.Path(), std::move(options)) {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
+    explicit Crowd(std::size_t size, std::vector<std::string> options = {}) {
+        _process.emplace(_folder.Path(), std::move(options));
+        Gather(size);
+    }
 
-        for (auto& connector : _connectors) connector = online::SocketConnector(_server.Address());
-        _firstKilobytes = ServerResidentKilobytes();
-        while (players.size() < size) SignInMore(std::min<std::size_t>(100, size - players.size()));
+    /// The server runs in this process, on one thread, with these limits and a certificate of its own; what is told
+    /// of the server's processor time and memory is then the whole process's.
+    Crowd(std::size_t size, const server::Limits& limits) {
+        _inProcess.emplace(server::Options{.dataDir = _folder.Path(), .tls = true, .limits = limits});
+        Gather(size);
     }
 
     static Reply Ask(const Player& player, const Call& call) {
         player.link->Send(EncodeClientMessage(Request{1, call}));
         return AwaitSuccess(player);
     }
+
+    std::uint16_t ServerPort() const { return Address().port; }
 
     double ServerPeakMegabytes() const { return ServerKilobytes("VmHWM:") * 1024 / 1e6; }
 
@@ -55,7 +63,7 @@ public:
 
     /// The processor time that all the server's threads have used, in seconds.
     double ServerCpuSeconds() const {
-        std::ifstream stat(fmt::format("/proc/{}/stat", _server.Id()));
+        std::ifstream stat(fmt::format("/proc/{}/stat", ServerId()));
         std::string field;
         // The second field, the program's name in brackets, holds no space here.
         for (int index = 1; index < 14 && stat >> field; ++index) continue;
@@ -65,9 +73,17 @@ public:
         return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
+    /// Gives the player a new link, on which it signs in again without waiting for the answer.
+    void Reconnect(Player& player) {
+        player.link = _connectors.front()->Connect();
+        player.link->Send(EncodeClientMessage(Request{1, SignIn{player.credential}}));
+    }
+
     /// Stops the server as its operator would, so that it writes its last status, with what it dropped, to the
     /// standard error.
-    void StopServer() { _server.Stop(SIGTERM); }
+    void StopServer() {
+        if (_process) _process->Stop(SIGTERM);
+    }
 
     /// The unreliable datagrams that the players' links dropped as stale before writing them.
     double PlayersDropped() const {
@@ -82,16 +98,30 @@ public:
     }
 
 private:
+    void Gather(std::size_t size) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+
+        for (auto& connector : _connectors) connector = online::SocketConnector(Address());
+        _firstKilobytes = ServerResidentKilobytes();
+        while (players.size() < size) SignInMore(std::min<std::size_t>(100, size - players.size()));
+    }
+
+    const protocol::ServerAddress& Address() const { return _process ? _process->Address() : _inProcess->Address(); }
+    pid_t ServerId() const { return _process ? _process->Id() : getpid(); }
+
     void SignInMore(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            players.push_back({_connectors[i % _connectors.size()]->Connect()});
-            players.back().link->Send(EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}}));
+            players.push_back({_connectors[i % _connectors.size()]->Connect(), {}, {.token = RandomHex(32)}});
+            players.back().link->Send(EncodeClientMessage(Request{1, SignIn{players.back().credential, true}}));
         }
         for (auto& player : std::span(players).last(count)) player.id = AwaitSuccess(player).user;
     }
 
     double ServerKilobytes(std::string_view line) const {
-        std::ifstream status(fmt::format("/proc/{}/status", _server.Id()));
+        std::ifstream status(fmt::format("/proc/{}/status", ServerId()));
         for (std::string word; status >> word && word != line;) continue;
         double kilobytes = 0;
         status >> kilobytes;
@@ -111,7 +141,8 @@ private:
     }
 
     TempFolder _folder;
-    ServerProcess _server;
+    std::optional<ServerProcess> _process;
+    std::optional<server::Server> _inProcess;
     std::array<std::unique_ptr<online::Connector>, 6> _connectors;
     double _firstKilobytes = 0;
 
@@ -406,6 +437,152 @@ void RelayOverload(benchmark::State& state) {
 }
 BENCHMARK(RelayOverload)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// A stranger on loopback that asks for a WebSocket over TLS and floods it with what no budget of messages counts:
+/// KeyUpdates, or pings written a byte to a record. It never reads. It seals a batch in memory and sends it whole, and
+/// connects again whenever the server cuts it, until it is destroyed.
+class Flooder {
+public:
+    enum class Kind : std::uint8_t { KeyUpdates, Pings };
+
+    Flooder(std::uint16_t port, Kind kind) {
+        _thread = std::jthread([this, port, kind](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                Connection connection(port);
+                if (connection.Handshake()) Flood(connection, kind, stop);
+                if (!stop.stop_requested()) ++_cuts;
+            }
+        });
+    }
+
+    /// Connections that the server ended.
+    std::size_t Cuts() const { return _cuts; }
+    /// Records sent, whole or not.
+    std::size_t Records() const { return _records; }
+
+private:
+    /// A blocking socket, and OpenSSL writing to memory.
+    struct Connection {
+        explicit Connection(std::uint16_t port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            // A server that stops reading without closing does not hold the flood for ever.
+            const timeval patience{.tv_sec = 1, .tv_usec = 0};
+            setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            isOpen = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            SSL_set_bio(tls.get(), incoming, outgoing);
+            SSL_set_connect_state(tls.get());
+        }
+        ~Connection() { close(descriptor); }
+
+        bool Handshake() {
+            for (int step = 0; isOpen && (step = SSL_do_handshake(tls.get())) != 1;) {
+                if (SSL_get_error(tls.get(), step) != SSL_ERROR_WANT_READ || !SendSealed()) return false;
+                std::array<char, 16 * 1024> room{};
+                const auto got = recv(descriptor, room.data(), room.size(), 0);
+                if (got <= 0) return false;
+                BIO_write(incoming, room.data(), static_cast<int>(got));
+            }
+            return isOpen;
+        }
+
+        bool SendSealed() {
+            char* bytes = nullptr;
+            const auto size = static_cast<std::size_t>(BIO_get_mem_data(outgoing, &bytes));
+            for (std::size_t at = 0; at < size;) {
+                const auto sent = send(descriptor, bytes + at, size - at, MSG_NOSIGNAL);
+                if (sent <= 0) return false;
+                at += static_cast<std::size_t>(sent);
+            }
+            (void)BIO_reset(outgoing);
+            return true;
+        }
+
+        int descriptor;
+        bool isOpen = false;
+        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls{SSL_new(context.get()), SSL_free};
+        BIO* incoming = BIO_new(BIO_s_mem());
+        BIO* outgoing = BIO_new(BIO_s_mem());
+    };
+
+    void Flood(Connection& connection, Kind kind, const std::stop_token& stop) {
+        const auto upgrade = fmt::format(
+            "GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+            "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+            SocketPath);
+        SSL_write(connection.tls.get(), upgrade.data(), static_cast<int>(upgrade.size()));
+        // An empty ping, masked with zeros.
+        constexpr std::array<char, 6> Ping{'\x89', '\x80', 0, 0, 0, 0};
+        constexpr std::size_t Batch = 1200;
+        while (!stop.stop_requested()) {
+            for (std::size_t record = 0; record < Batch; ++record) {
+                if (kind == Kind::KeyUpdates) {
+                    SSL_key_update(connection.tls.get(), SSL_KEY_UPDATE_NOT_REQUESTED);
+                    SSL_do_handshake(connection.tls.get());
+                } else {
+                    SSL_write(connection.tls.get(), &Ping[record % Ping.size()], 1);
+                }
+            }
+            if (!connection.SendSealed()) return;
+            _records += Batch;
+        }
+    }
+
+    std::atomic<std::size_t> _cuts = 0;
+    std::atomic<std::size_t> _records = 0;
+    std::jthread _thread;
+};
+
+/// The two players of one lobby on a server of one thread each send 60 datagrams a second for ten seconds, while a
+/// stranger on the same loop floods it with KeyUpdates (flood 0) or with pings written a byte to a record (1),
+/// connecting again each time it is cut, or nobody floods it (2). With its budgets of KeyUpdates and of pings lifted
+/// (the server then runs in this process), the stranger is never cut, and only the bound on a read turn stands between
+/// it and the players. Each datagram is timed from sender to receiver.
+void RelayUnderFlood(benchmark::State& state) {
+    const auto kind = state.range(0);
+    auto crowd = [&] {
+        if (state.range(1) == 0) return std::make_unique<Crowd>(2, std::vector<std::string>{"--threads", "1"});
+        server::Limits limits;
+        limits.keyUpdates = limits.controlFrames = limits.records = {1e12, 1e12};
+        return std::make_unique<Crowd>(2, limits);
+    }();
+    SeatInPairs(*crowd);
+    std::vector<Arrival> arrivals;
+    std::size_t sent = 0;
+    std::size_t cuts = 0;
+    double recordsPerSecond = 0;
+    for (auto _ : state) {
+        const auto start = SteadyClock::now();
+        std::optional<Flooder> flooder;
+        if (kind < 2)
+            flooder.emplace(crowd->ServerPort(), kind == 0 ? Flooder::Kind::KeyUpdates : Flooder::Kind::Pings);
+        sent = SendAtRate(*crowd, 120, 10s, 5s, 1200, arrivals);
+        if (!flooder) continue;
+        cuts = flooder->Cuts();
+        recordsPerSecond =
+            static_cast<double>(flooder->Records()) / std::chrono::duration<double>(SteadyClock::now() - start).count();
+    }
+    const auto delays = DelaysOf(arrivals);
+    state.counters["lost"] = static_cast<double>(sent - arrivals.size());
+    state.counters["median_ms"] = Percentile(delays, 0.5);
+    state.counters["p99_ms"] = Percentile(delays, 0.99);
+    state.counters["max_ms"] = Percentile(delays, 1);
+    state.counters["links_cut"] = static_cast<double>(crowd->LinksCut());
+    state.counters["flooder_cut"] = static_cast<double>(cuts);
+    state.counters["flood_records_per_s"] = recordsPerSecond;
+    crowd->StopServer();
+}
+BENCHMARK(RelayUnderFlood)
+    ->ArgNames({"flood", "budgets_lifted"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 /// Signed-in players seated in two-player lobbies, each sending a datagram a second for twelve seconds, past the
 /// server's ping after ten seconds of silence: the server's memory for each, above what it held before the first.
 void PairedPlayers(benchmark::State& state) {
@@ -423,6 +600,98 @@ void PairedPlayers(benchmark::State& state) {
     }
 }
 BENCHMARK(PairedPlayers)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A public lobby of 16 seats, whose host and seven members, each with 1,000 bytes of member attributes, sit in it
+/// while eight other players join and leave it as fast as the server answers them, for five seconds; one whose link
+/// the server closes signs in again on a new one at once. Counts the notices and their bytes that each sitting member
+/// receives a second, the churners' answers a second and how many of them refused, the churners' new links, and the
+/// sitting members whose links were cut. Two players of a lobby of their own meanwhile send each other a datagram
+/// each 16 ms, which are timed from sender to receiver.
+void LobbyChurn(benchmark::State& state) {
+    Crowd crowd(18);
+    const auto sitters = std::span(crowd.players).first(8);
+    const auto churners = std::span(crowd.players).subspan(8, 8);
+    const auto pair = std::span(crowd.players).subspan(16);
+    const auto datagrams = StampedDatagrams(crowd);
+    const auto pairId = Crowd::Ask(pair[0], CreateLobby{}).lobby.value().lobbyId;
+    Crowd::Ask(pair[0], UpdateLobby{pairId, {.attributes = {{"ROOM_CODE", "pair"}}}});
+    Crowd::Ask(pair[1], JoinLobby{pairId});
+    const auto id = Crowd::Ask(sitters[0], CreateLobby{{.maxMembers = 16}}).lobby.value().lobbyId;
+    Crowd::Ask(sitters[0], UpdateLobby{id, {.attributes = {{"ROOM_CODE", "churn"}}}});
+    for (const auto& sitter : sitters) {
+        if (&sitter != &sitters[0]) Crowd::Ask(sitter, JoinLobby{id});
+        Crowd::Ask(sitter, UpdateLobby{id, {.memberAttributes = {{"NOTE", std::string(1000, 'x')}}}});
+    }
+    std::this_thread::sleep_for(500ms);
+    for (const auto& sitter : sitters) {
+        while (sitter.link->Receive()) continue;
+    }
+
+    for (auto _ : state) {
+        double notices = 0;
+        double bytes = 0;
+        double answered = 0;
+        double refused = 0;
+        double relinked = 0;
+        std::vector<double> delays;
+        auto nextDatagram = SteadyClock::now();
+        for (std::size_t which = 0; which < churners.size(); ++which) {
+            churners[which].link->Send(EncodeClientMessage(Request{1, JoinLobby{id}}));
+        }
+        const auto start = SteadyClock::now();
+        while (SteadyClock::now() - start < 5s) {
+            for (auto& churner : churners) {
+                while (const auto received = churner.link->Receive()) {
+                    const auto message = DecodeServerMessage(*received);
+                    const auto* reply = message ? std::get_if<Reply>(&*message) : nullptr;
+                    if (!reply) continue;
+                    ++answered;
+                    refused += reply->result == Result::TooManyRequests;
+                    const bool seated = reply->lobby && reply->lobby->lobbyId == id;
+                    const Call next = seated ? Call(LeaveLobby{id}) : Call(JoinLobby{id});
+                    churner.link->Send(EncodeClientMessage(Request{1, next}));
+                }
+                if (churner.link->Failure()) {
+                    crowd.Reconnect(churner);
+                    ++relinked;
+                }
+            }
+            for (const auto& sitter : sitters) {
+                while (const auto received = sitter.link->Receive()) {
+                    const auto message = DecodeServerMessage(*received);
+                    if (!message || !std::holds_alternative<LobbyNotice>(*message)) continue;
+                    ++notices;
+                    bytes += static_cast<double>(received->size());
+                }
+            }
+            if (SteadyClock::now() >= nextDatagram) {
+                for (std::size_t sender = 16; sender < 18; ++sender) SendStamped(crowd, datagrams, sender);
+                nextDatagram += 16ms;
+            }
+            for (const auto& player : pair) {
+                while (const auto received = player.link->Receive()) {
+                    if (const auto sent = SentStampOf(*received)) {
+                        delays.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - *sent).count());
+                    }
+                }
+            }
+            std::this_thread::sleep_for(100us);
+        }
+        const auto seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+        const auto members = static_cast<double>(sitters.size());
+        state.counters["notices_per_member_s"] = notices / members / seconds;
+        state.counters["notice_KB_per_member_s"] = bytes / 1e3 / members / seconds;
+        state.counters["churn_answers_per_s"] = answered / seconds;
+        state.counters["churn_refused_per_s"] = refused / seconds;
+        state.counters["churn_relinked_per_s"] = relinked / seconds;
+        state.counters["pair_median_ms"] = Percentile(delays, 0.5);
+        state.counters["pair_p99_ms"] = Percentile(delays, 0.99);
+        state.counters["sitters_cut"] = static_cast<double>(
+            std::ranges::count_if(sitters, [](const auto& sitter) { return bool(sitter.link->Failure()); }));
+    }
+    crowd.StopServer();
+}
+BENCHMARK(LobbyChurn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void InProcessServerStartAndStop(benchmark::State& state) {
     const TempFolder folder;

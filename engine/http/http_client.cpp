@@ -1,5 +1,7 @@
 #include "engine/http/http_client.h"
 
+#include <algorithm>
+
 #include "engine/base/finally.h"
 #include "engine/http/http_transfer.h"
 #include "engine/http/private/transfer_thread.h"
@@ -17,10 +19,28 @@ HttpClient::HttpClient() : _everyFrame(OnPhase(Phase::Network).Subscribe([this] 
 HttpClient::~HttpClient() = default;
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token) {
+    const auto server = Url::Parse(request.url);
+    const HttpResponse unreachable{.error = "Unreachable: another request to it timed out"};
+    if (IsGivenUp(server)) co_return unreachable;
     const auto transfer = Start(std::move(request));
     const Finally abandon([&] { transfer->isAborted = true; });
-    co_await WaitUntil([&] { return transfer->IsDone(); }, token);
-    co_return transfer->Response();
+    co_await WaitUntil([&] { return transfer->IsDone() || IsGivenUp(server); }, token);
+    if (!transfer->IsDone()) co_return unreachable;
+    const HttpResponse& response = transfer->Response();
+    if (response.isTimedOut && server && _timedOutInRound && !IsGivenUp(server)) _timedOutInRound->push_back(*server);
+    co_return response;
+}
+
+void HttpClient::BeginRound() {
+    if (!_timedOutInRound) _timedOutInRound.emplace();
+}
+
+void HttpClient::EndRound() {
+    _timedOutInRound.reset();
+}
+
+bool HttpClient::IsGivenUp(const std::optional<Url>& server) const {
+    return server && _timedOutInRound && std::ranges::find(*_timedOutInRound, *server) != _timedOutInRound->end();
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request) {

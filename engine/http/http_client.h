@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/service.h"
 #include "engine/http/http_request.h"
+#include "engine/http/url.h"
 #include "engine/tasks/task.h"
 #include "protocol/server_address.h"
 
@@ -37,6 +38,14 @@ public:
     /// Cancelling abandons the request.
     Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 
+    /// Begins a round of requests that a player waits for one after another, unless one is under way. Within it, once
+    /// a request sent to a server has timed out, the others to that server, those under way and those to come, fail
+    /// at once as connection errors rather than each waiting out its own time. Only a timeout counts: a slow answer, a
+    /// refusal or an error status leaves the server be.
+    void BeginRound();
+    /// Every server is tried again.
+    void EndRound();
+
     /// For those who poll. A test may override this and finish the transfers itself.
     virtual std::shared_ptr<HttpTransfer> Start(HttpRequest request);
 
@@ -46,8 +55,11 @@ public:
 private:
     std::string PinFor(const std::string& url) const;
     void WaitIfStepped();
+    bool IsGivenUp(const std::optional<Url>& server) const;
 
     std::optional<ServerAddress> _server;
+    /// While a round is under way, the servers that have let one of its requests time out.
+    std::optional<std::vector<Url>> _timedOutInRound;
     std::unique_ptr<TransferThread> _thread;
     std::vector<std::shared_ptr<HttpTransfer>> _inFlight;
     ScopedSubscription _everyFrame;

@@ -46,6 +46,8 @@ struct HttpResponse {
     std::string text;
     /// Empty on success; "HTTP/1.1 404" and the like for a status; mentions "SSL" when the certificate was refused.
     std::string error;
+    /// The request was given up for its timeout: connecting, the whole exchange, or a download's silence.
+    bool isTimedOut = false;
 
     /// The SHA-256 of a downloaded file.
     std::string digest;

@@ -123,6 +123,7 @@ void EOSP2PManager::OnUpdate() {
     _receiveLoop.Tick();
     FlushSendQueue();
     _heartbeat.Tick();
+    _sendWarnings.Flush();
     _connections.TickPendingHandshakes();
     if (!DetectAndAbsorbHitch()) CheckTimeouts();
     if (_timeoutGraceFramesRemaining > 0) --_timeoutGraceFramesRemaining;

@@ -125,9 +125,10 @@ private:
     P2PMessageReceiver _receiver{_frames, _dispatcher, _tracker, _connections};
     P2PReceiveLoop _receiveLoop{_session, _receiver};
 
-    P2PMessageSender _directSender{_session, _events};
+    PeerWarnings _sendWarnings{"packets to"};
+    P2PMessageSender _directSender{_session, _events, _sendWarnings};
     P2PSendQueue _queue{MaxQueuedPackets, PacketLifetimeSeconds};
-    P2PBatchSender _batchSender{_queue, _session};
+    P2PBatchSender _batchSender{_queue, _session, _sendWarnings};
     P2PHeartbeatSender _heartbeat{_directSender, _batchSender, _session, _policy};
 
     std::vector<ScopedSubscription> _notices;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "server/base/rate_limit.h"
@@ -35,15 +36,32 @@ public:
     explicit Budget(const Allowance& allowance)
         : _accounts(allowance.perAccount), _origins(allowance.perOrigin), _sites(allowance.perSite) {}
 
-    bool Allows(const Requester& caller, Time now) const;
+    bool Allows(const Requester& caller, Time now, double cost = 1) const;
     /// Spends even beyond what is allowed.
-    void Spend(const Requester& caller, Time now);
-    bool TrySpend(const Requester& caller, Time now);
+    void Spend(const Requester& caller, Time now, double cost = 1);
+    bool TrySpend(const Requester& caller, Time now, double cost = 1);
+    /// Whether none of the caller's budgets has spent anything that is still owed.
+    bool IsRested(const Requester& caller, Time now) const;
 
 private:
     RateTable _accounts;
     RateTable _origins;
     RateTable _sites;
+};
+
+/// A budget for the callers of any thread.
+class SharedBudget {
+public:
+    explicit SharedBudget(const Allowance& allowance) : _budget(allowance) {}
+
+    bool TrySpend(const Requester& caller, Time now) {
+        const std::scoped_lock lock(_mutex);
+        return _budget.TrySpend(caller, now);
+    }
+
+private:
+    std::mutex _mutex;
+    Budget _budget;
 };
 
 }  // namespace orvale::server

@@ -25,6 +25,8 @@ public:
     /// Spends even beyond the burst, which puts off what is allowed next.
     void Spend(Time now, double cost = 1);
     bool IsRested(Time now) const { return SpentAt(now) == 0; }
+    /// When `cost` will next be allowed: `now` if it is already.
+    Time AllowedAt(Time now, double cost = 1) const;
 
 private:
     double SpentAt(Time now) const;
@@ -41,9 +43,11 @@ public:
 
     explicit RateTable(Rate rate) : _rate(rate) {}
 
-    bool Allows(const std::string& key, Time now) const;
-    bool TrySpend(const std::string& key, Time now);
-    void Spend(const std::string& key, Time now);
+    bool Allows(const std::string& key, Time now, double cost = 1) const;
+    bool TrySpend(const std::string& key, Time now, double cost = 1);
+    void Spend(const std::string& key, Time now, double cost = 1);
+    /// Whether the key has spent nothing that is still owed.
+    bool IsRested(const std::string& key, Time now) const;
 
 private:
     /// Null when the table is full.

@@ -14,21 +14,24 @@
 
 namespace orvale::server {
 
-/// Counts open connections, in all, for each origin, and those of strangers, whose player has not signed in. When
-/// strangers' connections reach their own limit, the oldest stranger of the crowd with the most strangers is cut to
-/// make room, so that a flood of them can neither keep a newcomer out nor take the places of players. A crowd is an
-/// IPv4 address or an IPv6 /48, since the /64s within one are cheap to multiply. Any thread may call.
+/// Counts open connections, in all, for each origin and IPv6 /48, and those of strangers, whose player has not signed
+/// in. When strangers' connections reach their own limit, the oldest stranger of the crowd with the most strangers is
+/// cut to make room, so that a flood of them can neither keep a newcomer out nor take the places of players. A crowd is
+/// an IPv4 address or an IPv6 /48, since the /64s within one are cheap to multiply. Any thread may call.
 class Doorway {
 public:
     /// Holds one connection's place. It must not outlive the doorway.
     class Ticket {
     public:
-        Ticket(Doorway& doorway, Origin origin) : origin(std::move(origin)), _doorway(doorway) {}
+        Ticket(Doorway& doorway, Origin origin, int socket)
+            : origin(std::move(origin)), _doorway(doorway), _socket(socket) {}
         Ticket(const Ticket&) = delete;
         ~Ticket();
 
         /// Its player has signed in, so the connection is no longer cut to make room.
         void Settle();
+        /// Its player has signed out, so the connection is a stranger's again, and the newest of them.
+        void Unsettle();
 
         const Origin origin;
 
@@ -36,7 +39,8 @@ public:
         friend class Doorway;
 
         Doorway& _doorway;
-        bool _isStranger = true;
+        const int _socket;
+        bool _isStranger = false;
         /// A duplicate of the socket's descriptor while it is a stranger's, by which it can be cut from any thread.
         int _descriptor = -1;
         std::uint64_t _arrival = 0;
@@ -46,6 +50,7 @@ public:
     explicit Doorway(const Limits& limits)
         : _most(limits.connections),
           _mostPerOrigin(limits.connectionsPerOrigin),
+          _mostPerSite(limits.connectionsPerSite),
           _mostStrangers(limits.strangerConnections) {}
 
     /// Null when there is no room. The socket is the connection's, and is cut if a newer stranger needs its place.
@@ -70,6 +75,8 @@ private:
     }
 
     /// These with the lock held.
+    /// Cuts the oldest stranger of the largest crowd if strangers are at their limit.
+    void MakeRoom();
     void Enter(Ticket& stranger);
     void Forget(Ticket& stranger);
     void Unrank(const std::string& crowd, const std::list<Ticket*>& strangers);
@@ -77,10 +84,12 @@ private:
 
     const std::size_t _most;
     const std::size_t _mostPerOrigin;
+    const std::size_t _mostPerSite;
     const std::size_t _mostStrangers;
     std::mutex _mutex;
     std::size_t _open = 0;
     std::unordered_map<std::string, std::size_t> _openPerOrigin;
+    std::unordered_map<std::string, std::size_t> _openPerSite;
     std::size_t _strangerCount = 0;
     std::uint64_t _arrivals = 0;
     /// Each crowd's strangers, oldest first.

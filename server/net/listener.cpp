@@ -1,6 +1,7 @@
 #include "server/net/listener.h"
 
 #include <array>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "server/net/doorway.h"
 #include "server/net/loopback_origin.h"
+#include "server/net/private/hello_guard.h"
 #include "server/net/private/home.h"
 #include "server/net/private/http_connection.h"
 #include "server/net/private/tls_stream.h"
@@ -52,6 +54,11 @@ std::optional<asio::ssl::context> TlsWith(const std::optional<Certificate>& cert
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_session_cache_mode(tls.native_handle(), SSL_SESS_CACHE_OFF);
+    // The cheapest key exchanges: a client that offers a key for another only is asked for one of these instead, in
+    // this order, so that it cannot make the server work for a larger key.
+    if (SSL_CTX_set1_groups_list(tls.native_handle(), "X25519:P-256") != 1) {
+        throw std::runtime_error("OpenSSL has neither X25519 nor P-256");
+    }
     tls.use_certificate_chain_file(certificate->chainFile);
     tls.use_private_key_file(certificate->keyFile, asio::ssl::context::pem);
     return tls;
@@ -109,9 +116,11 @@ public:
     Threads(const Settings& settings, WebApi& web, Hub& hub)
         : _settings(settings),
           _doorway(settings.limits),
+          _handshakes(settings.limits.handshakes),
+          _webRequests(settings.limits.webRequests),
           _tls(TlsWith(settings.certificate)),
           _loops(1 + std::max(1U, settings.threads)),
-          _services{web, hub, settings.limits, _traffic, _loops.back().get_executor()},
+          _services{web, hub, settings.limits, _traffic, _webRequests, _loops.back().get_executor()},
           _acceptor(_loops.front(), EndpointOf(settings, _loops.front())),
           _port(_acceptor.local_endpoint().port()) {
         asio::co_spawn(_loops.front(), Accept(), asio::detached);
@@ -161,9 +170,13 @@ private:
         if (!co_await (_tls ? AwaitFirstRecord(&socket, &expiry) : AwaitBytes(&socket, 1, &expiry))) co_return;
 
         if (!_tls) co_return co_await HttpConnection(beast::tcp_stream(std::move(socket)), *ticket, _services).Serve();
-        TlsStream secure(std::move(socket), _tls->native_handle());
+        if (!_handshakes.TrySpend({{}, ticket->origin}, Clock::now())) co_return;
+        TlsStream secure(std::move(socket), _tls->native_handle(), _services.limits);
         secure.expires_at(deadline);
-        co_await secure.async_handshake(use_awaitable);
+        {
+            const HelloGuard guard(secure.native_handle(), _services.limits.helloBytes);
+            co_await secure.async_handshake(use_awaitable);
+        }
         co_await HttpConnection(std::move(secure), *ticket, _services).Serve();
     }
 
@@ -196,6 +209,8 @@ private:
 
     const Settings _settings;
     Doorway _doorway;
+    SharedBudget _handshakes;
+    SharedBudget _webRequests;
     Traffic _traffic;
     std::optional<asio::ssl::context> _tls;
     std::vector<Loop> _loops;

@@ -23,6 +23,11 @@ struct SocketBio {
     static int Receive(BIO* bio, char* into, int size) {
         BIO_clear_retry_flags(bio);
         auto& core = CoreOf(bio);
+        if (core.isRefused) return -1;
+        if (core.isTurnOver) {
+            BIO_set_retry_read(bio);
+            return -1;
+        }
         auto& stash = core.stash;
         const auto wanted = static_cast<std::size_t>(size);
         if (stash.Held() == 0) {
@@ -62,6 +67,26 @@ struct SocketBio {
         return protocol::SocketBioControl(bio, command, number, pointer);
     }
 
+    /// Counts each record that OpenSSL reads against its turn and the client's budget, and each KeyUpdate against the
+    /// client's budget of those.
+    static void Heard(int isWritten, int, int type, const void* bytes, std::size_t size, SSL*, void* held) {
+        if (isWritten != 0) return;
+        auto& core = *static_cast<TlsStream::Core*>(held);
+        const auto now = asio::steady_timer::clock_type::now();
+        if (type == SSL3_RT_HEADER) {
+            if (++core.turnRead > core.turnRecords || now >= core.turnEnds) core.isTurnOver = true;
+            if (!core.records.TrySpend(now)) core.isRefused = true;
+        }
+        const bool isKeyUpdate =
+            type == SSL3_RT_HANDSHAKE && size > 0 && *static_cast<const std::uint8_t*>(bytes) == SSL3_MT_KEY_UPDATE;
+        if (isKeyUpdate && !core.keyUpdates.TrySpend(now)) core.isRefused = true;
+    }
+
+    static void Listen(TlsStream::Core& core) {
+        SSL_set_msg_callback(core.tls.get(), Heard);
+        SSL_set_msg_callback_arg(core.tls.get(), &core);
+    }
+
     static BIO_METHOD* Method() {
         static BIO_METHOD* const method = protocol::MakeSocketBio("player socket", Receive, Send, Control);
         return method;
@@ -77,7 +102,8 @@ void Throw(const char* what) {
 
 }  // namespace
 
-TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_shared<Core>(std::move(socket))) {
+TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context, const Limits& limits)
+    : _core(std::make_shared<Core>(std::move(socket), limits)) {
     _core->tls.reset(SSL_new(context));
     if (!_core->tls) Throw("SSL_new");
     Arrivals::Stamp(_core->socket.native_handle());
@@ -86,6 +112,7 @@ TlsStream::TlsStream(tcp::socket socket, SSL_CTX* context) : _core(std::make_sha
     BIO_set_data(bio, _core.get());
     SSL_set_bio(_core->tls.get(), bio, bio);
     SSL_set_accept_state(_core->tls.get());
+    SocketBio::Listen(*_core);
     // A write may take part of what it is given, and is tried again with the same bytes from wherever they now are.
     SSL_set_mode(_core->tls.get(),
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
@@ -115,6 +142,18 @@ TlsStream::ReceiveStatus TlsStream::ReceiveAhead(Core& core, beast::error_code& 
         core.drained = got < static_cast<ssize_t>(stash.bytes.size());
         return core.drained ? ReceiveStatus::done_and_exhausted : ReceiveStatus::done;
     }
+}
+
+void TlsStream::BeginTurn(Core& core) {
+    // What watches the handshake may take OpenSSL's account of it for itself, and stop it once done.
+    if (!core.isHeard && SSL_is_init_finished(core.tls.get()) == 1) {
+        SocketBio::Listen(core);
+        core.isHeard = true;
+    }
+    // A turn is over once it has read the header of a record too many, whose rest is the next turn's.
+    core.turnRead = core.isTurnOver ? 1 : 0;
+    core.turnEnds = asio::steady_timer::clock_type::now() + core.turnTime;
+    core.isTurnOver = false;
 }
 
 Transfer TlsStream::ReadSome(std::span<std::uint8_t> into) {
@@ -162,9 +201,13 @@ void TlsStream::close() {
 
 Transfer TlsStream::Judge(Core& core, int result, std::size_t done) {
     const int cause = errno;
+    if (core.isRefused) return {.error = make_error_code(boost::system::errc::protocol_error)};
     switch (SSL_get_error(core.tls.get(), result)) {
         case SSL_ERROR_NONE: return {.done = done};
-        case SSL_ERROR_WANT_READ: return {.awaiting = tcp::socket::wait_read};
+        // What OpenSSL was refused for the turn's sake has come, unread.
+        case SSL_ERROR_WANT_READ:
+            if (core.isTurnOver) return {.isTurnOver = true};
+            return {.awaiting = tcp::socket::wait_read};
         case SSL_ERROR_WANT_WRITE: return {.awaiting = tcp::socket::wait_write};
         case SSL_ERROR_ZERO_RETURN: return {.error = asio::error::eof};
         case SSL_ERROR_SYSCALL:

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <shared_mutex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,7 +24,14 @@ bool NeedsSignIn(const Call& call) {
 }  // namespace
 
 Hub::Hub(Store& store, const Limits& limits, Log log)
-    : _limits(limits), _log(std::move(log)), _accounts(store, limits), _lobbies(limits), _lookups(limits.lookups) {}
+    : _limits(limits),
+      _log(std::move(log)),
+      _accounts(store, limits),
+      _lobbies(limits),
+      _lookups(limits.lookups),
+      _requests(limits.requests),
+      _noticeBytes(limits.noticeBytes),
+      _pace(limits.notices) {}
 
 Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now) {
     const auto lock = Change();
@@ -31,7 +39,6 @@ Hub::SessionId Hub::Open(std::shared_ptr<Outlet> outlet, Origin origin, Time now
     _sessions.try_emplace(id, Session{.id = id,
                                       .outlet = std::move(outlet),
                                       .origin = std::move(origin),
-                                      .requests = RateLimit(_limits.requests),
                                       .receivedBytes = RateLimit(_limits.receivedBytes),
                                       .anonymousSince = now});
     return id;
@@ -89,12 +96,12 @@ void Hub::Sweep(Time now) {
         _lobbies.Unseat(entry.first, LobbyMemberStatus::Disconnected);
         return true;
     });
-    SpreadNotices();
+    SpreadNotices({}, now);
 }
 
 std::size_t Hub::HeldCount() const {
     const std::shared_lock lock(_mutex);
-    return _sessions.size() + _absent.size() + _lobbies.Count();
+    return _sessions.size() + _absent.size() + _lobbies.Count() + _pace.Count();
 }
 
 void Hub::Answer(Session& session, const Request& request, Time now) {
@@ -108,23 +115,26 @@ void Hub::Answer(Session& session, const Request& request, Time now) {
     if (const auto* lobby = _lobbies.LobbyOf(session.user)) reply.lobby = *lobby;
     session.outlet->Send(EncodeServerMessage(std::move(reply)), false);
     // What a request makes the server send to the others is charged to its sender, so that it cannot amplify.
-    session.receivedBytes.Spend(now, static_cast<double>(SpreadNotices()));
+    const auto sent = SpreadNotices(session.user, now);
+    _noticeBytes.Spend({session.user.text, session.origin}, now, static_cast<double>(sent));
 }
 
 Result Hub::Perform(Session& session, const Call& call, Reply& reply, Time now) {
+    const auto& user = session.user;
+    const auto& origin = session.origin;
+    const Requester caller{user.text, origin};
     // Signing out is never refused, as the client does not wait for the answer.
-    if (!std::holds_alternative<protocol::SignOut>(call) && !session.requests.TrySpend(now)) {
+    if (!std::holds_alternative<protocol::SignOut>(call) &&
+        !(_noticeBytes.Allows(caller, now) && _requests.TrySpend(caller, now))) {
         return Result::TooManyRequests;
     }
     if (NeedsSignIn(call) && !session.user.IsValid()) return Result::InvalidUser;
 
-    const auto& user = session.user;
-    const auto& origin = session.origin;
-    const Requester caller{user.text, origin};
     const Overloaded handlers{
         [&](const protocol::SignIn& c) { return SignIn(session, c, reply, now); },
         [&](const protocol::SignOut&) {
-            SignOut(session, now);
+            if (session.user.IsValid()) session.outlet->SignedOut();
+            SignOut(session);
             return Result::Success;
         },
         [&](const Identify& c) {
@@ -161,7 +171,7 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
 
     bool wasAway = false;
     if (session.user != user) {
-        SignOut(session, now);
+        SignOut(session);
         if (const auto other = _present.find(user); other != _present.end()) {
             other->second->outlet->Send(EncodeServerMessage(Superseded{}), false);
             Expel(*other->second, now);
@@ -184,12 +194,12 @@ Result Hub::SignIn(Session& session, const protocol::SignIn& signIn, Reply& repl
     return Result::Success;
 }
 
-void Hub::SignOut(Session& session, Time now) {
+void Hub::SignOut(Session& session) {
     if (!session.user.IsValid()) return;
     _lobbies.Unseat(session.user, LobbyMemberStatus::Left);
     _present.erase(session.user);
+    _pace.Forget(session.user);
     session.user = {};
-    session.anonymousSince = now;
 }
 
 bool Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) const {
@@ -224,16 +234,30 @@ Hub::Session* Hub::RecipientOf(const Session& sender, std::string_view peer) con
     return present->second;
 }
 
-std::size_t Hub::SpreadNotices() {
-    std::size_t bytes = 0;
+std::size_t Hub::SpreadNotices(const User& cause, Time now) {
+    std::vector<NoticePace::Letter> letters;
     for (auto& [recipient, notice] : _lobbies.TakeNotices()) {
-        if (const auto present = _present.find(recipient); present != _present.end()) {
-            auto message = EncodeServerMessage(std::move(notice));
-            bytes += message.size();
-            present->second->outlet->Send(std::move(message), false);
+        if (_present.contains(recipient)) {
+            _pace.Add(recipient, std::move(notice), recipient == cause, now, letters);
         } else if (const auto absent = _absent.find(recipient); absent != _absent.end()) {
             absent->second.wasKicked = !notice.lobby && notice.status == LobbyMemberStatus::Kicked;
         }
+    }
+    const auto bytes = Deliver(std::exchange(letters, {}), false);
+    _pace.Release(now, letters);
+    Deliver(std::move(letters), true);
+    return bytes;
+}
+
+std::size_t Hub::Deliver(std::vector<NoticePace::Letter> letters, bool onlyToMembers) {
+    std::size_t bytes = 0;
+    for (auto& [recipient, notice] : letters) {
+        const auto present = _present.find(recipient);
+        const auto* lobby = _lobbies.LobbyOf(recipient);
+        if (present == _present.end() || (onlyToMembers && (!lobby || lobby->lobbyId != notice.lobbyId))) continue;
+        auto message = EncodeServerMessage(std::move(notice));
+        bytes += message.size();
+        present->second->outlet->Send(std::move(message), false);
     }
     return bytes;
 }
@@ -270,6 +294,7 @@ void Hub::Forget(Session& session, Time now) {
         TellLink(session.user, false);
     }
     _present.erase(session.user);
+    _pace.Forget(session.user);
     _sessions.erase(SessionId(session.id));
 }
 

@@ -15,6 +15,7 @@
 #include "server/base/store.h"
 #include "server/online/accounts.h"
 #include "server/online/lobbies.h"
+#include "server/online/notice_pace.h"
 
 namespace orvale::server {
 
@@ -31,6 +32,8 @@ public:
     virtual void Close() = 0;
     /// A player has signed in on it.
     virtual void SignedIn() {}
+    /// Its player has signed out, and left it with what remains of its time to sign in again.
+    virtual void SignedOut() {}
     /// Its player is seated in the lobby of `fellow`'s, so that the two had best be served together. Called during the
     /// `Receive` of the request that seated it.
     virtual void Accompany(Outlet& /*fellow*/) {}
@@ -77,7 +80,6 @@ private:
         SessionId id;
         std::shared_ptr<Outlet> outlet;
         Origin origin;
-        RateLimit requests;
         RateLimit receivedBytes;
         Time anonymousSince;
         User user;
@@ -92,7 +94,7 @@ private:
     void Answer(Session& session, const protocol::Request& request, Time now);
     protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
-    void SignOut(Session& session, Time now);
+    void SignOut(Session& session);
     /// Needs the lock only shared. False if the sender broke the protocol.
     bool Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
     /// Where a datagram from the sender to `peer` goes, if anywhere.
@@ -108,8 +110,11 @@ private:
     void TellLink(const User& member, bool isUp);
     /// Asks the session's outlet to join that of a fellow member of its lobby.
     void Gather(Session& session);
+    /// Sends the notices of the changes made, of which those to `cause` come of its own request, and those held that
+    /// may now go. Gives the bytes sent of the first.
+    std::size_t SpreadNotices(const User& cause, Time now);
     /// Gives the bytes sent.
-    std::size_t SpreadNotices();
+    std::size_t Deliver(std::vector<NoticePace::Letter> letters, bool onlyToMembers);
     void Expel(Session& session, Time now);
     void Forget(Session& session, Time now);
 
@@ -120,6 +125,9 @@ private:
     Accounts _accounts;
     Lobbies _lobbies;
     Budget _lookups;
+    Budget _requests;
+    Budget _noticeBytes;
+    NoticePace _pace;
     SessionId _lastId = 0;
     /// Routes found before it last changed are no longer followed. Changed only with the lock held alone.
     std::uint64_t _routesMade = 1;

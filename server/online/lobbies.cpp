@@ -62,7 +62,9 @@ Result Lobbies::Create(const User& user, const LobbySettings& settings) {
 
     const auto id = RandomHex(16);
     const LobbyDetails details{.lobbyId = id, .owner = user, .settings = settings, .members = {{user}}};
-    _seats[user] = &_lobbies.try_emplace(id, Lobby{details, {_guessesPerLobby, _guessersPerLobby}}).first->second;
+    _seats[user] =
+        &_lobbies.try_emplace(id, Lobby{details, {_guessesPerLobby, _wrongGuessesHeldBack, _guessersPerLobby}})
+             .first->second;
     return Result::Success;
 }
 
@@ -93,7 +95,9 @@ Result Lobbies::CheckPassword(const std::string& lobbyId, const std::string& pas
     if (lobby.details.Attribute(HasPasswordKey) != "1") return Result::Success;
     if (password.empty()) return Result::WrongPassword;
 
-    if (!_guesses.Allows(caller, now) || lobby.guesses.HoldsBack(caller, now)) return Result::TooManyRequests;
+    if (!_guesses.Allows(caller, now) || lobby.guesses.HoldsBack(caller, !_guesses.IsRested(caller, now), now)) {
+        return Result::TooManyRequests;
+    }
     if (SecretsMatch(password, lobby.details.Attribute(PasswordKey).value_or(""))) return Result::Success;
     _guesses.Spend(caller, now);
     lobby.guesses.NoteWrongGuess(caller, now);

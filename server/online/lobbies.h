@@ -26,6 +26,7 @@ public:
 
     explicit Lobbies(const Limits& limits)
         : _guessesPerLobby(limits.guessesPerLobby),
+          _wrongGuessesHeldBack(limits.wrongGuessesHeldBack),
           _guessersPerLobby(limits.guessersPerLobby),
           _guesses(limits.guesses) {}
 
@@ -65,6 +66,7 @@ private:
     void Dismiss(const Lobby& lobby, const User& member, protocol::LobbyMemberStatus why);
 
     Rate _guessesPerLobby;
+    std::size_t _wrongGuessesHeldBack;
     std::size_t _guessersPerLobby;
     Budget _guesses;
     std::map<std::string, Lobby> _lobbies;

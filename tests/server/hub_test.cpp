@@ -1,6 +1,7 @@
 #include "server/online/hub.h"
 
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -24,11 +25,14 @@ struct Recorder final : Outlet {
         since.push_back(arrived);
     }
     void Close() override { isClosed = true; }
+    void SignedIn() override { isSignedIn = true; }
+    void SignedOut() override { isSignedIn = false; }
     void Accompany(Outlet& fellow) override { accompanied.push_back(&fellow); }
 
     std::vector<ServerMessage> messages;
     std::size_t bytes = 0;
     bool isClosed = false;
+    bool isSignedIn = false;
     /// When each unreliable datagram had arrived.
     std::vector<Time> since;
     std::vector<Outlet*> accompanied;
@@ -309,19 +313,169 @@ TEST_F(HubTest, AMembersWritesCostTheOthersTheirOwnSizeAndTheWriterAllThatTheyCa
         Do(members.back(), JoinLobby{id});
     }
     for (const auto& member : members) Do(member, UpdateLobby{id, {.memberAttributes = full}});
-    for (const auto& member : members) member.outlet->bytes = 0;
+    // What was held of that goes out, and the members' rates rest.
+    now += 10s;
+    hub.Sweep(now);
+    now += 10s;
+    for (const auto& member : members) {
+        member.Take();
+        member.outlet->bytes = 0;
+    }
 
     const auto& writer = members.back();
+    const auto others = std::span(members).first(15);
     const auto write = [&](const std::string& value) {
-        Send(writer, Request{8, UpdateLobby{id, {.memberAttributes = {{"READY", value}}}}});
+        return Do(writer, UpdateLobby{id, {.memberAttributes = {{"READY", value}}}});
     };
     write("1");
-    for (const auto& member : std::span(members).first(15)) EXPECT_LT(member.outlet->bytes, 2 * MaxAttributeBytes);
+    for (const auto& member : others) EXPECT_LT(member.outlet->bytes, 2 * MaxAttributeBytes);
 
-    int writes = 1;
-    for (; writes < 100 && !writer.outlet->isClosed; ++writes) write(std::to_string(writes % 2));
-    EXPECT_TRUE(writer.outlet->isClosed);
-    EXPECT_LT(writes, 2 * Limits().receivedBytes.burst / (15 * MaxAttributeBytes));
+    // Each of the others hears of a burst of writes at its own rate, and then of the last.
+    for (int writes = 2; writes <= 30; ++writes) write(std::to_string(writes));
+    for (const auto& member : others) {
+        EXPECT_EQ(member.Take().size(), Limits().notices.burst);
+    }
+    now += 1s;
+    hub.Sweep(now);
+    for (const auto& member : others) {
+        const auto told = member.Take();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(std::get<LobbyNotice>(told[0]).memberAttributes.at("READY"), "30");
+    }
+
+    // What a member's coming and going makes the server send at once is charged to its account and its origin, on
+    // whichever socket: each time, the whole lobby to 15 members.
+    now += 10s;
+    const auto account = NewAccount();
+    const auto churner = Connect("churner");
+    Do(writer, LeaveLobby{id});
+    Ask(churner, account);
+    int moves = 0;
+    for (Result result = Result::Success; result != Result::TooManyRequests && moves < 100; ++moves) {
+        result = Do(churner, moves % 2 == 0 ? Call(JoinLobby{id}) : Call(LeaveLobby{id}));
+    }
+    EXPECT_LT(moves, 2 * Limits().noticeBytes.perAccount.burst / (15 * 16 * MaxAttributeBytes) + 2);
+    const auto again = Connect("elsewhere again");
+    Ask(again, account);
+    EXPECT_EQ(Do(again, JoinLobby{id}), Result::TooManyRequests);
+    EXPECT_EQ(Do(SignedIn("churner"), JoinLobby{id}), Result::TooManyRequests);
+    EXPECT_EQ(Do(SignedIn("elsewhere again"), FindLobbies{}), Result::Success);
+}
+
+TEST_F(HubTest, AMemberOfABusyLobbyHearsAFewNoticesASecondThatTellItAllThatChanged) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 16});
+    Do(guest, JoinLobby{id});
+    const auto known = Ask(guest, UpdateLobby{id, {.memberAttributes = {{"READY", "0"}}}}).lobby.value();
+    guest.Take();
+    std::vector<Caller> churners;
+    for (int churner = 0; churner < 8; ++churner) churners.push_back(SignedIn("churner " + std::to_string(churner)));
+
+    // For ten seconds the churners come, write and go as fast as they may, and the guest writes now and then.
+    const auto start = now;
+    for (int tick = 0; tick < 1000; ++tick, now += 10ms) {
+        for (std::size_t which = 0; which < churners.size(); ++which) {
+            const auto& churner = churners[which];
+            switch ((tick + which) % 3) {
+                case 0: Do(churner, JoinLobby{id}); break;
+                case 1: Do(churner, UpdateLobby{id, {.memberAttributes = {{"N", std::to_string(tick)}}}}); break;
+                default: Do(churner, LeaveLobby{id});
+            }
+        }
+        if (tick % 100 == 0) Do(guest, UpdateLobby{id, {.memberAttributes = {{"READY", std::to_string(tick)}}}});
+        if (tick == 995) Do(host, UpdateLobby{id, {.attributes = {{"STAGE", "2"}}}});
+    }
+    std::vector<LobbyNotice> notices;
+    const auto collect = [&] {
+        for (auto& message : guest.Take()) {
+            if (auto* notice = std::get_if<LobbyNotice>(&message)) notices.push_back(std::move(*notice));
+        }
+    };
+    collect();
+    const auto seconds = std::chrono::duration<double>(now - start).count();
+    const auto& rate = Limits().notices;
+    // Those of its own writes come at once, besides.
+    EXPECT_LE(notices.size(), rate.burst + rate.perSecond * seconds + 10 + 1) << notices.size();
+    now += 5s;
+    hub.Sweep(now);
+    collect();
+
+    // Taken in order as the game takes them, they leave the guest with the lobby as it is, each telling of a member
+    // that is there when it joins or writes, and of each newcomer that it joined.
+    auto lobby = known;
+    std::set<ProductUserId> joined;
+    for (const auto& notice : notices) {
+        EXPECT_EQ(notice.lobbyId, id);
+        if (notice.change != LobbyChange::MemberAttributes) {
+            lobby = notice.lobby.value();
+            if (notice.status == LobbyMemberStatus::Joined && notice.change == LobbyChange::MemberStatus) {
+                EXPECT_TRUE(lobby.FindMember(notice.member));
+                joined.insert(notice.member);
+            }
+            continue;
+        }
+        const auto member = std::ranges::find(lobby.members, notice.member, &LobbyMember::id);
+        ASSERT_NE(member, lobby.members.end());
+        member->attributes = notice.memberAttributes;
+    }
+    const auto now = Ask(host, FindLobbies{{1, id, {}}}).lobby.value();
+    EXPECT_EQ(lobby, now);
+    EXPECT_EQ(lobby.Attribute("STAGE"), "2");
+    for (const auto& member : now.members) {
+        if (!known.FindMember(member.id)) EXPECT_TRUE(joined.contains(member.id));
+    }
+    EXPECT_GT(now.members.size(), 2);
+}
+
+TEST_F(HubTest, WhatIsHeldForAMemberGoesOutBeforeTheNoticeThatPutsItOut) {
+    for (const bool isKick : {false, true}) {
+        const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 3});
+        Do(guest, JoinLobby{id});
+        const auto churner = SignedIn("churner");
+        for (int move = 0; move < 20; ++move) Do(churner, move % 2 == 0 ? Call(JoinLobby{id}) : Call(LeaveLobby{id}));
+        guest.Take();
+        Do(host, UpdateLobby{id, {.attributes = {{"DISSOLVE_REASON", "VOLUNTARY"}}}});
+        Do(host, isKick ? Call(KickMember{id, guest.id}) : Call(DestroyLobby{id}));
+
+        const auto told = guest.Take();
+        ASSERT_GE(told.size(), 2);
+        const auto& last = std::get<LobbyNotice>(told.back());
+        EXPECT_EQ(last.status, isKick ? LobbyMemberStatus::Kicked : LobbyMemberStatus::Closed);
+        EXPECT_FALSE(last.lobby);
+        const auto& before = std::get<LobbyNotice>(told[told.size() - 2]);
+        EXPECT_EQ(before.lobby.value().Attribute("DISSOLVE_REASON"), "VOLUNTARY");
+        EXPECT_FALSE(before.lobby->FindMember(churner.id));
+        now += 10s;
+        if (isKick) Do(host, DestroyLobby{id});
+        Do(churner, LeaveLobby{id});
+    }
+}
+
+TEST_F(HubTest, NeitherAFullMemoryOfGuessersNorATypoKeepsTheGuestOut) {
+    const auto id = Open(host, locked);
+    // Strangers keep the lobby's limit spent, and one has guessed wrong enough to be held back.
+    const auto persistent = SignedIn("persistent");
+    for (int guess = 0; guess < 3; ++guess) EXPECT_EQ(Do(persistent, CheckPassword{id, "1"}), Result::WrongPassword);
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        EXPECT_EQ(Do(SignedIn("stranger " + std::to_string(stranger)), JoinLobby{id, "1"}), Result::WrongPassword);
+    }
+    EXPECT_EQ(Do(persistent, JoinLobby{id, "0042"}), Result::TooManyRequests);
+    // A typo costs the guest nothing.
+    const auto typist = SignedIn("typist");
+    EXPECT_EQ(Do(typist, JoinLobby{id, "0043"}), Result::WrongPassword);
+    EXPECT_EQ(Do(typist, JoinLobby{id, "0042"}), Result::Success);
+    Do(typist, LeaveLobby{id});
+
+    // 512 origins, each guessing once, fill what the lobby remembers.
+    for (int stranger = 0; stranger < 512; ++stranger) {
+        Do(SignedIn("filler " + std::to_string(stranger)), CheckPassword{id, "1"});
+    }
+    EXPECT_EQ(Do(SignedIn("guest"), JoinLobby{id, "0042"}), Result::Success);
+    // A newcomer who guesses wrong then is held back while its own budget has yet to rest: 30 s for one guess.
+    const auto newcomer = SignedIn("newcomer");
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "1"}), Result::WrongPassword);
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "0042"}), Result::TooManyRequests);
+    now += 30s;
+    EXPECT_EQ(Do(newcomer, CheckPassword{id, "0042"}), Result::Success);
 }
 
 TEST_F(HubTest, DatagramsPassOnlyBetweenMembersAndBearTheirTrueSender) {
@@ -446,9 +600,27 @@ TEST_F(HubTest, WhoeverBreaksTheProtocolIsClosedAndHeardNoMore) {
 }
 
 TEST_F(HubTest, FloodsAreRefusedThenClosed) {
-    int answered = 0;
-    while (Do(guest, LeaveLobby{"none"}) != Result::TooManyRequests && answered < 1000) ++answered;
-    EXPECT_EQ(answered, 199);
+    // Requests are counted for the account and the origin on whichever socket, so that new sockets help neither.
+    const auto until = [&](const Caller& caller) {
+        int answered = 0;
+        while (Do(caller, LeaveLobby{"none"}) != Result::TooManyRequests && answered < 1000) ++answered;
+        return answered;
+    };
+    const auto account = NewAccount();
+    Ask(Connect("roaming"), account);
+    const auto roamed = Connect("farther");
+    Ask(roamed, account);
+    EXPECT_EQ(until(roamed), 200);
+    const auto moved = Connect("farthest");
+    EXPECT_EQ(Ask(moved, SignIn{account.credential}).result, Result::Success);
+    EXPECT_EQ(until(moved), 0);
+    // The origin's 400 began with the host's sign-in and the guest's.
+    EXPECT_EQ(until(guest), 200);
+    EXPECT_EQ(until(SignedIn()), 400 - 200 - 3);
+    EXPECT_EQ(Do(Connect(), NewAccount()), Result::TooManyRequests);
+    const auto fresh = SignedIn("farthest");
+    EXPECT_TRUE(fresh.id.IsValid());
+    EXPECT_EQ(Do(fresh, LeaveLobby{"none"}), Result::NotFound);
     now += 1s;
     EXPECT_EQ(Do(guest, LeaveLobby{"none"}), Result::NotFound);
 
@@ -500,6 +672,22 @@ TEST_F(HubTest, NothingIsHeldForThoseWhoLoiterOrHaveGone) {
     EXPECT_TRUE(loiterer.outlet->isClosed);
     hub.Sweep(now + 45s);
     EXPECT_EQ(hub.HeldCount(), 0);
+}
+
+TEST_F(HubTest, ASocketSignedOutIsAStrangersAgainWithNoFreshTimeToSignIn) {
+    // One account, signed in and out in turn on socket after socket, holds no more than the one it is signed in on.
+    const auto account = NewAccount();
+    std::vector<Caller> sockets{Connect(), Connect(), Connect()};
+    now += 20s;
+    for (const auto& socket : sockets) {
+        Ask(socket, account);
+        EXPECT_TRUE(socket.outlet->isSignedIn);
+        if (&socket != &sockets.back()) Do(socket, SignOut{});
+        EXPECT_EQ(socket.outlet->isSignedIn, &socket == &sockets.back());
+    }
+    hub.Sweep(now + 10s);
+    EXPECT_TRUE(sockets[0].outlet->isClosed && sockets[1].outlet->isClosed);
+    EXPECT_FALSE(sockets[2].outlet->isClosed);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
@@ -140,25 +141,55 @@ TEST_F(ListenerTest, AClientThatNeverFinishesIsClosed) {
 /// A TLS client that writes to memory and sends what it wrote only when told to, as much at a time as it is told.
 class TlsClient {
 public:
-    explicit TlsClient(const Server& server) : socket(RawSocket::ConnectTo(server.Address().port)) {
+    /// Offering the key exchanges `groups`, in that order, with a key for the first.
+    explicit TlsClient(const Server& server, const char* from = "127.0.0.1", const char* groups = nullptr)
+        : socket(RawSocket::ConnectTo(server.Address().port, from)) {
         SSL_set_bio(_tls.get(), _incoming, _outgoing);
         SSL_set_connect_state(_tls.get());
+        if (groups) SSL_set1_groups_list(_tls.get(), groups);
     }
 
     /// Its hello, waiting to be sent.
     void Begin() { ASSERT_EQ(SSL_get_error(_tls.get(), SSL_do_handshake(_tls.get())), SSL_ERROR_WANT_READ); }
 
-    void FinishHandshake() {
+    void FinishHandshake() { ASSERT_TRUE(TryHandshake()); }
+
+    /// False if the server ends the handshake, or the connection.
+    bool TryHandshake() {
         for (int step = 0; (step = SSL_do_handshake(_tls.get())) != 1;) {
-            ASSERT_EQ(SSL_get_error(_tls.get(), step), SSL_ERROR_WANT_READ);
+            if (SSL_get_error(_tls.get(), step) != SSL_ERROR_WANT_READ) return false;
             Send();
-            ASSERT_TRUE(ReceiveRecord());
+            if (!ReceiveRecord()) return false;
         }
+        return true;
     }
+
+    /// The key exchange that the handshake used.
+    int Group() { return SSL_get_negotiated_group(_tls.get()); }
 
     void Write(std::string_view text) {
         Seal(text);
         Send();
+    }
+
+    /// Asks for a WebSocket, as a player's game does.
+    void Upgrade() {
+        SealUpgrade();
+        Send();
+        EXPECT_THAT(ReadUntil("\r\n\r\n"), StartsWith("HTTP/1.1 101"));
+    }
+
+    void SealUpgrade() {
+        Seal(
+            fmt::format("GET {} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                        "Sec-WebSocket-Key: b3J2YWxlLXRlc3Qta2V5IQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                        SocketPath));
+    }
+
+    /// A KeyUpdate of its own, sent with the next `Send`.
+    void SealKeyUpdate() {
+        ASSERT_EQ(SSL_key_update(_tls.get(), SSL_KEY_UPDATE_NOT_REQUESTED), 1);
+        ASSERT_EQ(SSL_do_handshake(_tls.get()), 1);
     }
 
     /// A record of its own, sent with the next `Send`.
@@ -176,6 +207,17 @@ public:
         return text.substr(0, static_cast<std::size_t>(read));
     }
 
+    /// Up to and including `end`, or all that came before the other side closed.
+    std::string ReadUntil(std::string_view end) {
+        std::string text;
+        while (text.find(end) == std::string::npos) {
+            const auto piece = Read();
+            if (piece.empty()) break;
+            text += piece;
+        }
+        return text;
+    }
+
     /// Everything that comes back until the other side goes.
     std::string ReadToEnd() {
         std::string text;
@@ -186,6 +228,15 @@ public:
             }
         } while (ReceiveRecord());
         return text;
+    }
+
+    /// What it has sealed, at once. False once the other side has gone.
+    bool TrySend() {
+        char* bytes = nullptr;
+        const auto size = static_cast<std::size_t>(BIO_get_mem_data(_outgoing, &bytes));
+        const bool isSent = socket.Write({bytes, size});
+        (void)BIO_reset(_outgoing);
+        return isSent;
     }
 
     void Send(std::size_t piece = SIZE_MAX) {
@@ -242,6 +293,51 @@ TEST_F(ListenerTest, TlsRecordsThatComeTogetherOrInPiecesAreReadWhole) {
         client.Seal(request.substr(200));
         client.Send(piece);
         EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200")) << piece;
+    }
+    // A byte to a record, far more records than a read turn takes.
+    TlsClient client(server);
+    client.Begin();
+    client.Send();
+    client.FinishHandshake();
+    for (const char byte : request) client.Seal({&byte, 1});
+    client.Send();
+    EXPECT_THAT(client.Read(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ListenerTest, AHelloThatDeclaresMoreThanItsRecordOrTheLimitIsRefusedAtOnce) {
+    options.tls = true;
+    const Server server(options);
+    const std::string overdrawn("\x16\x03\x01\x00\x04\x01\x02\x00\x00", 9);
+    EXPECT_EQ(Exchange(server, overdrawn), "");
+    // Or said again, when the server asks for another key share.
+    TlsClient retried(server, "127.0.0.1", "P-384:X25519");
+    retried.Begin();
+    retried.Send();
+    EXPECT_EQ(retried.socket.Read(1), "\x16");
+    retried.socket.Write(overdrawn);
+    EXPECT_NO_THROW(retried.socket.ReadToEnd());
+
+    options.limits.helloBytes = 100;
+    const Server strict(options);
+    TlsClient client(strict);
+    client.Begin();
+    EXPECT_FALSE(client.TryHandshake());
+}
+
+TEST_F(ListenerTest, TheServerTakesOnlyTheCheapestKeyExchangesInItsOwnOrder) {
+    options.tls = true;
+    const Server server(options);
+    const std::pair<const char*, int> cases[] = {
+        {"P-384:X25519", NID_X25519},
+        {"P-384:P-256:X25519", NID_X25519},
+        {"P-521:P-256", NID_X9_62_prime256v1},
+        {"P-384:P-521", NID_undef},
+    };
+    for (const auto& [offered, chosen] : cases) {
+        TlsClient client(server, "127.0.0.1", offered);
+        client.Begin();
+        EXPECT_EQ(client.TryHandshake(), chosen != NID_undef) << offered;
+        if (chosen != NID_undef) EXPECT_EQ(client.Group(), chosen) << offered;
     }
 }
 
@@ -323,8 +419,113 @@ TEST_F(ListenerTest, ASocketReadsManyFramesAtOnceAnswersPingsJoinsFragmentsAndCl
     ExpectServing(server);
 }
 
+TEST_F(ListenerTest, AClosingFrameIsAnsweredWithItsStatusOrAProtocolError) {
+    const Server server(options);
+    const std::string protocolError = "\x03\xEA";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\x03\xE8", "\x03\xE8"},
+        {"\x0F\xA0going", "\x0F\xA0"},
+        // Statuses that mean no status, or an abnormal close, never go on the wire; nor does half a status.
+        {"\x03\xED", protocolError},
+        {"\x03\xEE", protocolError},
+        {"\x03", protocolError},
+        {std::string("\x00\x00", 2), protocolError},
+    };
+    for (const auto& [status, answer] : cases) {
+        const RawPlayer player(server);
+        player.socket.Write(RawPlayer::Frame(0x88, status));
+        EXPECT_EQ(player.NextFrame(), std::pair(std::uint8_t{0x88}, answer)) << status.size();
+        EXPECT_EQ(player.socket.ReadToEnd(), "");
+    }
+}
+
+TEST_F(ListenerTest, FloodsOfKeyUpdatesOrPingsAreCutAndAPlayerOnTheSameLoopStaysUp) {
+    options.tls = true;
+    options.threads = 1;
+    const Server server(options);
+    const auto connected = [&](bool isUpgraded) {
+        auto client = std::make_unique<TlsClient>(server);
+        client->Begin();
+        client->Send();
+        client->FinishHandshake();
+        if (isUpgraded) client->Upgrade();
+        return client;
+    };
+    const auto player = connected(true);
+
+    // Before and after the upgrade.
+    for (const bool isUpgraded : {false, true}) {
+        const auto flooder = connected(isUpgraded);
+        for (int update = 0; update < 100; ++update) flooder->SealKeyUpdate();
+        flooder->Send();
+        EXPECT_EQ(flooder->ReadToEnd(), "") << isUpgraded;
+    }
+    // Pings written a byte to a record are answered until the budget is spent, then the socket is closed.
+    const auto pinger = connected(true);
+    for (int ping = 0; ping < 100; ++ping) {
+        for (const char byte : RawPlayer::Frame(0x89, "!")) pinger->Seal({&byte, 1});
+    }
+    pinger->Send();
+    const auto answered = pinger->ReadToEnd();
+    EXPECT_THAT(answered, testing::EndsWith("\x88\x02\x03\xF0"));
+    EXPECT_LT(answered.size(), 100 * RawPlayer::Frame(0x8A, "!").size());
+    // And a sign-in written a byte to a record, well within the budgets of bytes and messages.
+    options.limits.records = {20, 1};
+    const Server strict(options);
+    TlsClient crumbler(strict);
+    crumbler.Begin();
+    crumbler.Send();
+    crumbler.FinishHandshake();
+    crumbler.Upgrade();
+    const auto signIn = RawPlayer::Frame(0x82, EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}}));
+    for (const char byte : signIn) crumbler.Seal({&byte, 1});
+    crumbler.Send();
+    EXPECT_EQ(crumbler.ReadToEnd(), "");
+
+    player->Write(RawPlayer::Frame(0x89, "here"));
+    EXPECT_EQ(player->ReadUntil("here"), "\x8A\x04here");
+}
+
+TEST_F(ListenerTest, AFloodWithinItsBudgetsNeitherHoldsUpAPlayerOnItsLoopNorOutlivesItsDeadline) {
+    constexpr int Flood = 60'000;
+    options.tls = true;
+    options.threads = 1;
+    options.limits.keyUpdates = options.limits.records = {1e12, 1e12};
+    options.limits.signInWithin = 200ms;
+    const Server server(options);
+    const auto connected = [&] {
+        auto client = std::make_unique<TlsClient>(server);
+        client->Begin();
+        client->Send();
+        client->FinishHandshake();
+        return client;
+    };
+    const auto player = connected();
+    player->Upgrade();
+    player->Write(RawPlayer::Frame(0x82, EncodeClientMessage(Request{1, SignIn{{.token = RandomHex(32)}, true}})));
+    // Its upgrade and its flood are sealed beforehand and sent at once, so that the server is far behind: were its
+    // loop to read nothing else meanwhile, it would read nothing else until the flood has all come.
+    const auto flooder = connected();
+    flooder->SealUpgrade();
+    for (int update = 0; update < Flood; ++update) flooder->SealKeyUpdate();
+    ASSERT_TRUE(flooder->TrySend());
+    // Answered while the flood is read.
+    std::this_thread::sleep_for(50ms);
+    player->Write(RawPlayer::Frame(0x89, "here"));
+    const std::string pong = "\x8A\x04here";
+    EXPECT_THAT(player->ReadUntil(pong), testing::EndsWith(pong));
+    // Cut at its deadline with its flood not yet read, so that the close resets the connection and a write fails;
+    // after a close once all had been read, the first write would still be taken.
+    EXPECT_NO_THROW(flooder->socket.ReadToEnd());
+    EXPECT_FALSE(flooder->socket.Write("x"));
+    player->Write(RawPlayer::Frame(0x89, "still"));
+    EXPECT_EQ(player->ReadUntil("still"), "\x8A\x05still");
+}
+
 TEST_F(ListenerTest, AClientThatDoesNotReadIsCutOff) {
-    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    options.limits.receivedBytes = {1e12, 1e12};
+    options.limits.requests.perAccount = {1e12, 1e12};
     options.limits.seatKeptFor = 0s;
     const Server server(options);
     const RawPlayer host(server);
@@ -345,7 +546,8 @@ TEST_F(ListenerTest, ReliableDatagramsKeepTheirOrderWhileAJoiningPlayerMovesToIt
     constexpr int Pairs = 6;
     constexpr std::uint8_t Count = 200;
     options.threads = 4;
-    options.limits.receivedBytes = options.limits.requests = {1e12, 1e12};
+    options.limits.receivedBytes = {1e12, 1e12};
+    options.limits.requests.perAccount = {1e12, 1e12};
     const Server server(options);
     std::vector<std::pair<RawPlayer, RawPlayer>> pairs;
     for (int pair = 0; pair < Pairs; ++pair) pairs.emplace_back(RawPlayer(server), RawPlayer(server));
@@ -410,6 +612,54 @@ TEST_F(ListenerTest, AFloodOfSilentStrangersNeitherKeepsANewcomerOutNorTakesAPla
     for (const auto& player : players) EXPECT_EQ(player->Ask(FindLobbies{}).result, Result::Success);
 }
 
+TEST_F(ListenerTest, APlayerWhoSignsOutIsAStrangerAgain) {
+    options.limits.strangerConnections = 1;
+    const Server server(options);
+    const RawPlayer player(server);
+    player.Ask(SignOut{});
+    const auto newcomer = RawSocket::ConnectTo(server.Address().port);
+    EXPECT_NO_THROW(player.socket.ReadToEnd());
+    ExpectServing(server);
+}
+
+TEST_F(ListenerTest, EachOriginAndIpv6SiteHasAnAllowanceOfHandshakesAndOfWebRequests) {
+    // 127.0.1.N stand for /64s of one /48, 127.0.2.1 for another /48.
+    const LoopbackOrigins origins([](const std::string& address) {
+        return Origin{.network = address, .site = address.substr(0, address.rfind('.'))};
+    });
+    const Allowance twoAndThree{.perOrigin = {.burst = 2, .perSecond = 0}, .perSite = {.burst = 3, .perSecond = 0}};
+    const std::string request = "GET /content/catalogue.json HTTP/1.0\r\n\r\n";
+    const auto limits = options.limits;
+    for (const bool tls : {false, true}) {
+        options.tls = tls;
+        options.limits = limits;
+        (tls ? options.limits.handshakes : options.limits.webRequests) = twoAndThree;
+        const Server server(options);
+        const auto answer = [&](const char* from) {
+            if (!tls) {
+                const auto socket = RawSocket::ConnectTo(server.Address().port, from);
+                socket.Write(request);
+                return socket.ReadToEnd();
+            }
+            TlsClient client(server, from);
+            client.Begin();
+            if (!client.TryHandshake()) return std::string();
+            client.Write(request);
+            return client.Read();
+        };
+        const std::pair<const char*, bool> calls[] = {{"127.0.1.1", true}, {"127.0.1.1", true},  {"127.0.1.1", false},
+                                                      {"127.0.1.2", true}, {"127.0.1.3", false}, {"127.0.2.1", true}};
+        for (const auto& [from, isAnswered] : calls) {
+            EXPECT_THAT(answer(from), StartsWith(isAnswered ? "HTTP/1.1 200" : tls ? "" : "HTTP/1.1 429")) << from;
+        }
+        if (tls) continue;
+        // Refused, a caller must connect again for its next request.
+        const auto socket = RawSocket::ConnectTo(server.Address().port, "127.0.1.1");
+        socket.Write("GET /content/catalogue.json HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_THAT(socket.ReadToEnd(), StartsWith("HTTP/1.1 429"));
+    }
+}
+
 TEST_F(ListenerTest, PlainHttpIsForLoopbackOnly) {
     options.host = "0.0.0.0";
     EXPECT_THROW(Server{options}, std::invalid_argument);
@@ -427,6 +677,17 @@ TEST(Doorway, BoundsConnectionsInAllAndPerOrigin) {
     EXPECT_TRUE(doorway.Admit({"a"}, -1));
 }
 
+TEST(Doorway, BoundsTheConnectionsOfAnIpv6SiteHoweverManyOfItsNetworks) {
+    Doorway doorway({.connections = 10, .connectionsPerOrigin = 2, .connectionsPerSite = 3});
+    std::vector<std::unique_ptr<Doorway::Ticket>> held;
+    for (const auto* network : {"s1", "s2", "s3"}) held.push_back(doorway.Admit({network, "s"}, -1));
+    EXPECT_TRUE(held[0] && held[1] && held[2]);
+    EXPECT_FALSE(doorway.Admit({"s4", "s"}, -1));
+    EXPECT_TRUE(doorway.Admit({"t1", "t"}, -1));
+    held.pop_back();
+    EXPECT_TRUE(doorway.Admit({"s4", "s"}, -1));
+}
+
 TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     Doorway doorway({.strangerConnections = 3});
     std::vector<std::array<int, 2>> ends;
@@ -442,6 +703,12 @@ TEST(Doorway, CutsTheOldestStrangerOfTheOriginOrIpv6SiteWithTheMost) {
     };
     EXPECT_TRUE(isCut(1));
     EXPECT_FALSE(isCut(0) || isCut(2) || isCut(3));
+
+    // A player who has signed out is a stranger again, and the newest.
+    tickets[2]->Settle();
+    tickets[2]->Unsettle();
+    const std::array newcomers{doorway.Admit({"s5", "s"}, -1), doorway.Admit({"s6", "s"}, -1)};
+    EXPECT_TRUE(isCut(3) && isCut(2));
     tickets.clear();
     for (const auto& pair : ends) {
         for (const int end : pair) close(end);

@@ -37,7 +37,7 @@ protected:
         SendAll();
         // The stream is made once its client's hello has come.
         std::this_thread::sleep_for(10ms);
-        stream.emplace(std::move(accepted), _serverContext.get());
+        stream.emplace(std::move(accepted), _serverContext.get(), limits);
 
         bool isShaken = false;
         stream->async_handshake([&](beast::error_code error, std::size_t) {
@@ -57,6 +57,13 @@ protected:
     /// The client's record of `text`, as the bytes it would send.
     std::string Sealed(std::string_view text) {
         EXPECT_EQ(SSL_write(_client.get(), text.data(), static_cast<int>(text.size())), std::ssize(text));
+        return Outgoing();
+    }
+
+    /// The client's KeyUpdate, as the bytes it would send.
+    std::string SealedKeyUpdate() {
+        EXPECT_EQ(SSL_key_update(_client.get(), SSL_KEY_UPDATE_NOT_REQUESTED), 1);
+        EXPECT_EQ(SSL_do_handshake(_client.get()), 1);
         return Outgoing();
     }
 
@@ -82,19 +89,35 @@ protected:
         return !*outcome;
     }
 
-    /// Everything that reads give until one would wait, and whether the connection then ended.
-    std::pair<std::string, bool> ReadAll() {
+    struct Turn {
         std::string text;
+        bool isEnded = false;
+        bool isOver = false;
+    };
+
+    /// Everything that the reads of one turn give until one would wait or the turn is over, and whether the
+    /// connection then ended.
+    Turn ReadTurn() {
+        Turn turn;
         std::array<std::uint8_t, 16 * 1024> room{};
+        stream->BeginTurn();
         while (true) {
             const auto transfer = stream->ReadSome(room);
-            if (transfer.error) return {text, true};
+            turn.isEnded = bool(transfer.error);
+            turn.isOver = transfer.isTurnOver;
+            if (transfer.error || transfer.isTurnOver) return turn;
             if (transfer.awaiting) {
                 EXPECT_EQ(*transfer.awaiting, tcp::socket::wait_read);
-                return {text, false};
+                return turn;
             }
-            text.append(reinterpret_cast<const char*>(room.data()), transfer.done);
+            turn.text.append(reinterpret_cast<const char*>(room.data()), transfer.done);
         }
+    }
+
+    std::pair<std::string, bool> ReadAll() {
+        const auto turn = ReadTurn();
+        EXPECT_FALSE(turn.isOver);
+        return {turn.text, turn.isEnded};
     }
 
     void EndSending() { shutdown(_clientSocket.native_handle(), SHUT_WR); }
@@ -106,6 +129,7 @@ protected:
     }
 
     TempFolder folder;
+    Limits limits{.keyUpdates = {.burst = 3, .perSecond = 0}, .turnRecords = 8, .turnTime = 1h};
     asio::io_context loop;
     /// Keeps the loop watching its sockets when nothing waits on them.
     asio::executor_work_guard<asio::io_context::executor_type> busy{loop.get_executor()};
@@ -196,6 +220,30 @@ TEST_F(TlsStreamTest, NothingIsLostBetweenReceivesOrSplitAcrossThem) {
     ASSERT_TRUE(ReceivesAhead());
     const auto [rest, isEnded] = ReadAll();
     EXPECT_EQ(rest, "");
+    EXPECT_TRUE(isEnded);
+}
+
+TEST_F(TlsStreamTest, ATurnReadsItsRecordsAtMostAndKeyUpdatesPastTheirBudgetEndTheStream) {
+    // Twenty records, two of them KeyUpdates that hold no data, in turns of eight; none is lost between turns.
+    std::string sealed = SealedKeyUpdate() + SealedKeyUpdate();
+    for (char letter = 'a'; letter <= 'r'; ++letter) sealed += Sealed(std::string(1, letter));
+    Send(sealed);
+    ASSERT_TRUE(ReceivesAhead());
+    for (const auto& [text, isOver] : {std::pair("abcdef", true), {"ghijklmn", true}, {"opqr", false}}) {
+        const auto turn = ReadTurn();
+        EXPECT_EQ(turn.text, text);
+        EXPECT_EQ(turn.isOver, isOver) << text;
+        EXPECT_FALSE(turn.isEnded);
+    }
+
+    // The third KeyUpdate is the last that the budget allows.
+    Send(SealedKeyUpdate() + Sealed("ok"));
+    ASSERT_TRUE(ReceivesAhead());
+    EXPECT_EQ(ReadNow(), "ok");
+    Send(SealedKeyUpdate() + Sealed("late"));
+    ASSERT_TRUE(ReceivesAhead());
+    const auto [late, isEnded] = ReadAll();
+    EXPECT_EQ(late, "");
     EXPECT_TRUE(isEnded);
 }
 

@@ -48,6 +48,7 @@ void Exchange::Finish(CURLcode code) {
 
     if (code != CURLE_OK) {
         _response.error = ErrorOf(code);
+        _response.isTimedOut = code == CURLE_OPERATION_TIMEDOUT;
     } else if (!_request.connectOnly && (status < 200 || status > 299)) {
         _response.outcome = HttpResponse::Outcome::ProtocolError;
         _response.error = fmt::format("HTTP/1.1 {}", status);

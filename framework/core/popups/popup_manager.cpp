@@ -1,6 +1,9 @@
 #include "framework/core/popups/popup_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/base/finally.h"
 #include "engine/scene/mould.h"
@@ -101,22 +104,26 @@ Task<bool> PopupManager::ShowAsync(PopupRequest request) {
         if (open->isAutoClose) HidePopup(open);
     }
 
-    const CancellationToken sceneEnd = DestroyToken();
-    const auto mould = co_await AddressableManager::Instance().LoadAssetAsync<Mould>(showing->address);
-    sceneEnd.ThrowIfCancelled();
-    if (!IsKeyFree(showing->key)) co_return false;
-
-    showing->popup = mould->Instantiate(showing->isStretch ? _containerStretch : _container);
-    showing->popup->name = showing->name;
-    showing->popupController = showing->popup->GetComponent<BasePopupController>();
-    Push(showing);
     try {
-        showing->popupController->Initialize(showing);
-    } catch (...) {
-        // Its buttons may never have been bound, so nothing could close it.
-        Remove(showing);
-        RevealTopmost();
-        throw;
+        const CancellationToken sceneEnd = DestroyToken();
+        const auto mould = co_await AddressableManager::Instance().LoadAssetAsync<Mould>(showing->address);
+        sceneEnd.ThrowIfCancelled();
+        if (!IsKeyFree(showing->key)) co_return false;
+
+        showing->popup = mould->Instantiate(showing->isStretch ? _containerStretch : _container);
+        showing->popup->name = showing->name;
+        showing->popupController = showing->popup->GetComponent<BasePopupController>();
+        Push(showing);
+        try {
+            showing->popupController->Initialize(showing);
+        } catch (...) {
+            // Its buttons may never have been bound, so nothing could close it.
+            Remove(showing);
+            RevealTopmost();
+            throw;
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The popup '{}' could not be shown: {}", showing->key, error.what()));
     }
     if (request.completeAction) request.completeAction(showing);
     co_return true;

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view MouldPath = "Assets/Mould/UI/Popup";
 
     /// The popup appears once its template has loaded. A key that is in use logs a warning and shows nothing.
-    /// One that cannot be loaded or set up is an error in the log, and leaves the screen as it was.
+    /// One that cannot be loaded or set up is an error in the log that names its key, and leaves the screen as it was.
     void ShowPopup(PopupRequest request);
     void ShowPopup(std::string name, std::string key = "", PopupOption popupOption = {},
                    std::shared_ptr<PopupReceptionDataBase> receptionData = {},

@@ -24,7 +24,7 @@ private:
     const P2PMessageDispatcher& _dispatcher;
     P2PConnectionTracker& _tracker;
     P2PConnectionHandler& _connections;
-    PeerWarnings _warnings;
+    PeerWarnings _warnings{"packets from"};
 };
 
 }  // namespace orvale

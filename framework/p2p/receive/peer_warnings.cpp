@@ -31,7 +31,7 @@ Log::Filter PeerWarnings::Watch(const online::ProductUserId& peer) {
 
 void PeerWarnings::Flush() {
     const double now = Now();
-    std::erase_if(_tallies, [now](const auto& entry) {
+    std::erase_if(_tallies, [this, now](const auto& entry) {
         const auto& [peer, tally] = entry;
         if (now < tally.since + 1) return false;
         Report(peer, tally);
@@ -39,8 +39,8 @@ void PeerWarnings::Flush() {
     });
 }
 
-void PeerWarnings::Report(const online::ProductUserId& peer, const Tally& tally) {
-    if (tally.held > 0) Logger.Warning("{} more warnings about packets from {} were not written", tally.held, peer);
+void PeerWarnings::Report(const online::ProductUserId& peer, const Tally& tally) const {
+    if (tally.held > 0) Logger.Warning("{} more warnings about {} {} were not written", tally.held, _about, peer);
 }
 
 }  // namespace orvale

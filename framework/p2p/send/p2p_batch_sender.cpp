@@ -74,6 +74,7 @@ bool P2PBatchSender::TrySendEntries(const ProductUserId& target, const P2PSendQu
 
 bool P2PBatchSender::SendData(const ProductUserId& target, ByteView data, const P2PSendOptions& options) {
     if (const auto result = _session.Send(target, data, options); result != online::Result::Success) {
+        const auto watched = _warnings.Watch(target);
         Logger.Warning("Failed to send to {}: {}", target, EnumName(result));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/p2p/receive/peer_warnings.h"
 #include "framework/p2p/send/p2p_send_queue.h"
 
 namespace orvale {
@@ -31,7 +32,9 @@ public:
         size_t ForceFlushThreshold = 50;
     };
 
-    P2PBatchSender(P2PSendQueue& queue, const P2PSession& session) : _queue(queue), _session(session) {}
+    /// Warns of failures through `warnings`, as the direct sender does.
+    P2PBatchSender(P2PSendQueue& queue, const P2PSession& session, PeerWarnings& warnings)
+        : _queue(queue), _session(session), _warnings(warnings) {}
 
     /// A critical packet is not queued but sent at once.
     bool QueuePacket(const ProductUserId& target, const P2PPacket& packet, const P2PSendOptions& options, int priority);
@@ -53,6 +56,7 @@ private:
 
     P2PSendQueue& _queue;
     const P2PSession& _session;
+    PeerWarnings& _warnings;
     BatchStatistics _statistics;
     float _lastSendTime = 0;
 };

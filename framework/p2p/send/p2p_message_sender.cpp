@@ -25,6 +25,7 @@ bool P2PMessageSender::SendPacket(const ProductUserId& target, const P2PPacket& 
     if (!frame) return Refuse(fmt::format("Failed to serialize packet. Type: {}", packet.PacketType()));
 
     if (const auto result = _session.Send(target, *frame, options); result != online::Result::Success) {
+        const auto watched = _warnings.Watch(target);
         HandleSendFailure(target, result);
         return false;
     }

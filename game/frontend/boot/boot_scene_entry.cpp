@@ -1,5 +1,6 @@
 #include "game/frontend/boot/boot_scene_entry.h"
 
+#include "engine/http/http_client.h"
 #include "engine/system/application.h"
 #include "engine/time/time.h"
 #include "framework/core/scenes/scene_manager.h"
@@ -27,6 +28,8 @@ Task<> BootSceneEntry::StartEntryAsync() {
     SocialServiceManager::Instance().Setup(false, false, false);
     Transition::Instance()->SetFadeValue(1);
     GameManager::Instance().LoadUserID();
+    // The start-up's requests form one round, which the title ends once it is set up.
+    HttpClient::Instance().BeginRound();
     RuntimeEnvironmentResolver::Instance()->ResolveAsync(AskWhetherDeveloper).Forget();
     co_await SceneSetup::SetupAsync();
 

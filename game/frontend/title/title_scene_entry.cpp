@@ -1,5 +1,7 @@
 #include "game/frontend/title/title_scene_entry.h"
 
+#include "engine/base/finally.h"
+#include "engine/http/http_client.h"
 #include "engine/time/time.h"
 #include "framework/core/assets/addressable_manager.h"
 #include "framework/core/popups/popup_manager.h"
@@ -41,6 +43,10 @@ void OnOpenTitleMenu() {
 }  // namespace
 
 Task<> TitleSceneEntry::StartEntryAsync() {
+    // Behind the cover the player waits for each request in turn, so a server that has let one time out is not
+    // waited for again; the round that the boot began ends with the set-up.
+    HttpClient::Instance().BeginRound();
+    const Finally endRound([] { HttpClient::Instance().EndRound(); });
     _sceneLockObject->SetActive(true);
     Transition::Instance()->SetFadeValue(1);
     AutoLoginGate::EnsureSubscribed();
@@ -63,6 +69,7 @@ Task<> TitleSceneEntry::StartEntryAsync() {
 
 Task<> TitleSceneEntry::UpdateEntryAsync() {
     if (!_isInitialize) co_return;
+    co_await _versionViewController->UpdateAsync(Time::DeltaTime());
     co_await _optionLocalizationController->UpdateAsync(Time::DeltaTime());
     co_await _eosMaintenanceController->UpdateAsync(Time::DeltaTime());
 }

@@ -6,15 +6,25 @@
 
 namespace orvale {
 
-/// Shows the game's version, as "v1.2.3".
+/// Shows the game's version, as "v1.2.3", and keeps it current frame by frame.
 class VersionViewController final : public CustomComponent {
 public:
     Task<> InitializeAsync(float /*deltaTime*/) override {
-        if (_versionTextController) _versionTextController->SetText("v" + Application::Instance().version);
+        if (_versionTextController) _versionTextController->Setup(true);
+        Show();
+        return {};
+    }
+
+    Task<> UpdateAsync(float /*deltaTime*/) override {
+        Show();
         return {};
     }
 
 private:
+    void Show() const {
+        if (_versionTextController) _versionTextController->SetText("v" + Application::Instance().version);
+    }
+
     Ref<TextController> _versionTextController;
 
     ORVALE_FIELDS(VersionViewController, CustomComponent, _versionTextController)

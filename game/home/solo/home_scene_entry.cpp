@@ -28,6 +28,18 @@ Task<> PlayHomeMusic() {
     co_await audio->PlayAsync(AudioKind::Bgm, AudioLoadType::Key, "HomeMusic", MusicFadeSeconds);
 }
 
+/// Lifts the lock as the popup appears, or as soon as it turns out that it will not: one that cannot be made has been
+/// logged, and is skipped.
+Task<> ShowAndUnlockAsync(std::string name, Ref<SceneObject> lock) {
+    bool isShown = false;
+    const auto unlock = [&isShown, lock](const auto&...) {
+        isShown = true;
+        lock->SetActive(false);
+    };
+    co_await PopupManager::Instance()->ShowPopupAndWaitCloseAsync(name, "HomeCompletePopup", {}, nullptr, unlock);
+    if (!isShown) unlock();
+}
+
 }  // namespace
 
 Task<> HomeSceneEntry::StartEntryAsync() {
@@ -77,7 +89,6 @@ Task<> HomeSceneEntry::FailAsync() {
 }
 
 void HomeSceneEntry::ShowCompletePopupAndUnlock(const StageProgress& progress) {
-    const auto unlock = [this](const auto&...) { _sceneLockObject->SetActive(false); };
     const auto isCleared = [&](int64_t stageId) { return progress.IsCleared(stageId); };
     SaveFile& save = SaveFile::Instance();
     for (const auto& [level, stageIds] : MasterManager::Instance().StageListMaster().GetStageIdsGroupedByDifficulty()) {
@@ -85,9 +96,9 @@ void HomeSceneEntry::ShowCompletePopupAndUnlock(const StageProgress& progress) {
         const std::string& name = CompletePopupNames.at(level);
         if (save.GetBool(name) || !std::ranges::all_of(stageIds, isCleared)) continue;
         save.SetBool(name, true);
-        return PopupManager::Instance()->ShowPopup(name, "HomeCompletePopup", {}, nullptr, unlock);
+        return ShowAndUnlockAsync(name, _sceneLockObject).Forget();
     }
-    unlock();
+    _sceneLockObject->SetActive(false);
 }
 
 }  // namespace orvale

@@ -21,8 +21,9 @@ constexpr const char* NightModeButton = "NightModeButton";
 constexpr const char* PrevCameraButton = "PrevCameraButton";
 constexpr const char* NextCameraButton = "NextCameraButton";
 
+/// The pause menu and every popup that it opens: a resume from either side closes them all.
 constexpr std::string_view MenuPopupKeys[] = {"InGameRetirePopup", "InGameOptionPopup", "InGameOperationPopupNextTime",
-                                              InGameUIManager::PausePopupKey};
+                                              "InGameOperationMultiPopup", InGameUIManager::PausePopupKey};
 
 bool IsPlaying() {
     return GameManager::Instance().IsPlay;

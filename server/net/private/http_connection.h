@@ -28,9 +28,13 @@ public:
                 co_return co_await player->Serve(std::move(*request), &_services.hub);
             }
             const WebRequest asked{request->method_string(), request->target(), request->body(), _ticket.origin};
-            auto answer = co_await asio::co_spawn(_services.webExecutor, Ask(asked), use_awaitable);
-            co_await Write(std::move(answer), request->keep_alive());
-            if (!request->keep_alive()) break;
+            // A refused caller must connect again, which its allowance of handshakes bounds in turn.
+            const bool isAllowed = _services.webRequests.TrySpend({{}, _ticket.origin}, Clock::now());
+            auto answer = Refusal(429, "Too many requests");
+            if (isAllowed) answer = co_await asio::co_spawn(_services.webExecutor, Ask(asked), use_awaitable);
+            const bool keepAlive = isAllowed && request->keep_alive();
+            co_await Write(std::move(answer), keepAlive);
+            if (!keepAlive) break;
         }
     }
 

@@ -43,6 +43,7 @@ public:
           _ticket(ticket),
           _limits(services.limits),
           _traffic(services.traffic),
+          _controlFrames(_limits.controlFrames),
           _reader(protocol::MaxClientMessageBytes),
           _queue(_limits.staleDatagram, _traffic.late) {}
 
@@ -65,6 +66,9 @@ public:
     void SignedIn() override { _ticket.Settle(); }
 
     /// Called by the hub during `Serve`, at home.
+    void SignedOut() override { _ticket.Unsettle(); }
+
+    /// Called by the hub during `Serve`, at home.
     void Accompany(Outlet& fellow) override {
         if (auto* other = dynamic_cast<PlayerSocket*>(&fellow)) _moveTo = &other->_home.Loop();
     }
@@ -75,7 +79,8 @@ public:
 
 private:
     static constexpr bool IsSecure = std::is_same_v<Stream, TlsStream>;
-    /// What one turn reads at most before the socket lets the others have theirs.
+    /// What one turn reads at most before the socket lets the others have theirs; over TLS, a turn is bounded by its
+    /// records and its time too.
     static constexpr std::size_t TurnBytes = 64 * 1024;
     /// What one write takes at most of what is queued.
     static constexpr std::size_t GatherBytes = 64 * 1024;
@@ -189,18 +194,22 @@ private:
     Turn ReadTurn() {
         // What an earlier read brought beyond the message it handled comes first.
         if (!_partial.empty() && Take({})) return AfterMessage();
+        if constexpr (IsSecure) Wire().BeginTurn();
         for (std::size_t taken = 0; taken < TurnBytes;) {
             auto& room = ReadRoom();
             const auto transfer = ReadSome(room);
             if (transfer.error) return Turn::End;
+            if (transfer.isTurnOver) return Turn::Again;
             if (transfer.awaiting) {
                 _readAwaits = *transfer.awaiting;
                 return Turn::Wait;
             }
             taken += transfer.done;
+            if (_isRefused) return Turn::End;
             // An ending connection's bytes are let go unread.
             if (_isEnding) continue;
             if (Take(std::span(room).first(transfer.done))) return AfterMessage();
+            if (_isRefused) return Turn::End;
             // A short read left the system with nothing more: the next would only find nothing.
             if (IsEmpty()) return Wait();
         }
@@ -269,17 +278,28 @@ private:
                 return;
             }
             case Found::Ping:
+            case Found::Pong:
+                if (!_controlFrames.TrySpend(Clock::now())) return Refuse();
+                if (found.kind == Found::Pong) return;
                 _pong.assign(found.payload.begin(), found.payload.end());
                 _isPongDue = true;
                 return Kick();
-            case Found::Pong: return;
-            // Its status goes back to it, as the protocol asks.
-            case Found::Close: return End(found.payload.first(std::min<std::size_t>(found.payload.size(), 2)));
-            default: {
-                constexpr std::array<std::uint8_t, 2> ProtocolError{0x03, 0xEA};
-                return End(ProtocolError);
-            }
+            case Found::Close: return End(CloseAnswerTo(found.payload));
+            default: return End(ProtocolError);
         }
+    }
+
+    static constexpr std::array<std::uint8_t, 2> ProtocolError{0x03, 0xEA};
+    static constexpr std::array<std::uint8_t, 2> PolicyViolation{0x03, 0xF0};
+
+    /// A closing frame's status goes back to it, and none answers none, as the protocol asks; a status that may not
+    /// be sent (1005 and 1006 among them), or a payload too short to hold one, breaks the protocol.
+    static std::span<const std::uint8_t> CloseAnswerTo(std::span<const std::uint8_t> payload) {
+        if (payload.empty()) return {};
+        const auto status = payload.size() < 2 ? 0 : payload[0] << 8 | payload[1];
+        const bool isSendable = (status >= 1000 && status <= 1003) || (status >= 1007 && status <= 1014) ||
+                                (status >= 3000 && status <= 4999);
+        return isSendable ? payload.first(2) : std::span<const std::uint8_t>(ProtocolError);
     }
 
     /// Ends the connection as the protocol asks: a closing frame, then nothing more read but until the client has
@@ -292,6 +312,13 @@ private:
         _isCloseDue = true;
         Kick();
         Linger();
+    }
+
+    /// Past a budget, the connection is told why if its socket takes that at once, and closed without lingering, since
+    /// what it sends meanwhile would only cost more.
+    void Refuse() {
+        End(PolicyViolation);
+        _isRefused = true;
     }
 
     /// When the message just read arrived, from the connection's counts and the system's stamp (`Arrivals`). The
@@ -515,6 +542,8 @@ private:
     Arrivals _arrivals;
     Time _lastHeard;
     bool _isPinged = false;
+    /// The client's pings and pongs, which no message budget counts.
+    RateLimit _controlFrames;
     std::optional<asio::steady_timer> _silence;
 
     // Reading.
@@ -543,6 +572,8 @@ private:
     bool _closing = false;
     /// The client broke the protocol or asked to close: it goes once the closing frame is written and it has gone.
     bool _isEnding = false;
+    /// It went past a budget: it goes as soon as the turn is over.
+    bool _isRefused = false;
     bool _isShutDown = false;
 
     /// These are shared with the hub's threads.

@@ -14,6 +14,8 @@ struct Services {
     Hub& hub;
     Limits limits;
     Traffic& traffic;
+    /// Spent by each request to the web API.
+    SharedBudget& webRequests;
     /// Where the web API runs, so that its files and hashing never hold up the relay.
     asio::any_io_executor webExecutor;
 };

@@ -21,6 +21,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include "server/base/limits.h"
 #include "server/net/private/asio.h"
 
 // The receive ahead below is given to asio's reactor directly, through types that asio keeps to itself; they are
@@ -35,6 +36,9 @@ struct Transfer {
     std::optional<tcp::socket::wait_type> awaiting;
     beast::error_code error;
     std::size_t done = 0;
+    /// The read turn has read all the records or taken all the time it may (`TlsStream::BeginTurn`); what has come
+    /// is left for the next turn, which may begin at once.
+    bool isTurnOver = false;
 };
 
 /// The server's end of a TLS connection, as the HTTP layer above expects of a stream: a handshake, reads, writes and
@@ -47,16 +51,22 @@ struct Transfer {
 /// It is its own lowest layer, with a deadline as Beast's TCP stream has: an operation under way when the deadline
 /// passes, or begun after it, fails with `beast::error::timeout`, and the socket is closed. A read and a write may be
 /// under way at once; the stream must outlive them.
+///
+/// OpenSSL handles any number of records that hold no data within one read, so reads come in turns, each of which
+/// handles at most `Limits::turnRecords` records, for at most `Limits::turnTime`, before the loop's other connections
+/// have theirs. A client's KeyUpdates past `Limits::keyUpdates`, or its records past `Limits::records`, end the stream
+/// with `errc::protocol_error`.
 class TlsStream {
 public:
     using executor_type = tcp::socket::executor_type;
     using TimePoint = asio::steady_timer::time_point;
 
     /// The socket has the first record of its client's hello waiting.
-    TlsStream(tcp::socket socket, SSL_CTX* context);
+    TlsStream(tcp::socket socket, SSL_CTX* context, const Limits& limits);
 
     executor_type get_executor() { return _core->socket.get_executor(); }
     tcp::socket& socket() { return _core->socket; }
+    SSL* native_handle() { return _core->tls.get(); }
 
     /// By when the bytes last read from the socket had all arrived, as the system stamped them; none if it did not.
     std::optional<TimePoint> ArrivedBy() const { return _core->arrivedBy; }
@@ -92,6 +102,8 @@ public:
             token, std::move(step));
     }
 
+    /// Begins a read turn, which the reads that follow share; an operation below begins one at each step.
+    void BeginTurn() { BeginTurn(*_core); }
     /// Reads what has come, as much as one record holds at most, without waiting.
     Transfer ReadSome(std::span<std::uint8_t> into);
     /// Writes as much as the socket takes of `from`, without waiting. If it would block, the next call must be given
@@ -144,7 +156,13 @@ private:
     };
 
     struct Core {
-        explicit Core(tcp::socket connection) : socket(std::move(connection)), deadline(socket.get_executor()) {}
+        Core(tcp::socket connection, const Limits& limits)
+            : socket(std::move(connection)),
+              deadline(socket.get_executor()),
+              turnRecords(limits.turnRecords),
+              turnTime(limits.turnTime),
+              keyUpdates(limits.keyUpdates),
+              records(limits.records) {}
 
         tcp::socket socket;
         std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
@@ -156,6 +174,18 @@ private:
         std::uint64_t received = 0;
         bool drained = false;
         Stash stash;
+        const std::size_t turnRecords;
+        const asio::steady_timer::duration turnTime;
+        /// The present turn's records, and when its time is up. Once it is over, OpenSSL is given nothing more.
+        std::size_t turnRead = 0;
+        TimePoint turnEnds = TimePoint::max();
+        bool isTurnOver = false;
+        RateLimit keyUpdates;
+        RateLimit records;
+        /// The client has broken a limit: OpenSSL is given nothing more, and every call fails.
+        bool isRefused = false;
+        /// OpenSSL tells the stream of each record and message since the handshake ended, whoever it told meanwhile.
+        bool isHeard = false;
         /// The loop of the socket's last receive ahead, and its reactor.
         asio::execution_context* reactorOf = nullptr;
         asio::detail::reactor* reactor = nullptr;
@@ -165,6 +195,8 @@ private:
     friend struct SocketBio;
 
     using ReceiveStatus = asio::detail::reactor_op::status;
+
+    static void BeginTurn(Core& core);
 
     /// Receives what has come into the stash: `not_done` if nothing has, `done_and_exhausted` if the system has nothing
     /// more for now.
@@ -261,13 +293,17 @@ private:
             } else if (first && _core.expiry <= asio::steady_timer::clock_type::now()) {
                 _outcome = {.error = Failure(_core, beast::error::timeout)};
             } else if (!_core.socket.is_open()) {
-                _outcome = {.error = asio::error::bad_descriptor};
+                // As after a turn, when the deadline closed the socket meanwhile.
+                _outcome = {.error = _core.timedOut ? make_error_code(beast::error::timeout)
+                                                    : make_error_code(asio::error::bad_descriptor)};
             } else {
                 ClearErrors();
+                BeginTurn(_core);
                 std::size_t done = 0;
                 const int result = _step(_core.tls.get(), done);
                 _outcome = Judge(_core, result, done);
             }
+            if (_outcome.isTurnOver) return asio::post(_core.socket.get_executor(), std::move(self));
             if (_outcome.awaiting) return _core.socket.async_wait(*_outcome.awaiting, std::move(self));
             _finished = true;
             // A completion never runs inside the call that began it.

@@ -1,5 +1,6 @@
 #include "engine/http/http_client.h"
 
+#include "engine/http/http_transfer.h"
 #include "engine/http/loopback_listener.h"
 #include "engine/http/platform_https.h"
 #include "server/server.h"
@@ -105,6 +106,66 @@ TEST_F(Http, ASilentServerACutAnswerAndALongOneAreConnectionErrors) {
     EXPECT_EQ(Send({.url = url}).outcome, ConnectionError);
     proxy.fault = FaultyProxy::Fault::Silence;
     EXPECT_THAT(Send({.url = url, .timeout = 100ms}).error, HasSubstr("timed out"));
+}
+
+TEST_F(Http, WithinARoundOnlyAServerThatHasTimedOutFailsAtOnceAndOnlyUntilTheRoundEnds) {
+    const server::Server server({.dataDir = dataFolder.Path()});
+    FaultyProxy silent(server.Address(), Page), other(server.Address(), Page);
+    silent.fault = other.fault = FaultyProxy::Fault::Silence;
+    const auto hang = [](const FaultyProxy& proxy) {
+        return HttpRequest{.url = proxy.Address().Origin() + Page, .timeout = 100ms};
+    };
+    const auto missing = [](const FaultyProxy& proxy) { return HttpRequest{proxy.Address().Origin() + "/nothing"}; };
+    const auto timedOut = [&](const HttpRequest& request) { return Send(request).isTimedOut; };
+    auto& http = HttpClient::Instance();
+
+    EXPECT_TRUE(timedOut(hang(silent)));
+    EXPECT_EQ(Send(missing(silent)).status, 404) << "outside a round every request is made";
+
+    http.BeginRound();
+    EXPECT_FALSE(Send(missing(silent)).isTimedOut);
+    EXPECT_EQ(Send(missing(silent)).status, 404) << "an answer, even an error, trips nothing";
+    EXPECT_TRUE(timedOut(hang(silent)));
+    http.BeginRound();
+    for (auto request : {missing(silent), hang(silent)}) {
+        const auto answer = Send(request);
+        EXPECT_EQ(answer.outcome, ConnectionError);
+        EXPECT_EQ(answer.status, 0);
+        EXPECT_FALSE(answer.isTimedOut);
+        EXPECT_THAT(answer.error, HasSubstr("Unreachable"));
+    }
+    EXPECT_EQ(Send(missing(other)).status, 404) << "another server is still asked";
+
+    http.EndRound();
+    EXPECT_EQ(Send(missing(silent)).status, 404);
+    http.BeginRound();
+    EXPECT_EQ(Send(missing(silent)).status, 404) << "a new round begins afresh";
+    http.EndRound();
+}
+
+TEST_F(Http, InARoundTheRequestsUnderWayToAServerEndWithTheOneThatTimesOut) {
+    struct ByHand : HttpClient {
+        std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
+            return transfers.emplace_back(std::make_shared<HttpTransfer>(std::move(request)));
+        }
+        std::vector<std::shared_ptr<HttpTransfer>> transfers;
+    };
+    auto& http = Provide(std::make_shared<ByHand>());
+    http.BeginRound();
+    const auto first = http.Send({"https://a.test/first"});
+    const auto second = http.Send({"https://a.test/second"});
+    const auto elsewhere = http.Send({"https://b.test/first"});
+    Step();
+    http.transfers[0]->Finish({.error = "timed out", .isTimedOut = true});
+    Step();
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_THAT(second.Result().error, HasSubstr("Unreachable"));
+    EXPECT_TRUE(http.transfers[1]->isAborted);
+    EXPECT_FALSE(elsewhere.IsDone());
+    http.transfers[2]->Finish({Success, 200});
+    Step();
+    EXPECT_EQ(elsewhere.Result().status, 200);
+    http.EndRound();
 }
 
 TEST_F(Http, OnlyHttpsAndLoopbackHttpAreSpoken) {

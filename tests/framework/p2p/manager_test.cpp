@@ -19,7 +19,6 @@ using testing::IsEmpty;
 class PeerTransport : public EngineTest {
 protected:
     PeerTransport() {
-        std::string lobby;
         local.Lobbies().Create({}, [&](online::Result, const std::string& id) { lobby = id; });
         Step(2);
         local.Lobbies().Update(lobby, {.attributes = {{"ROOM_CODE", "1"}}}, {});
@@ -61,6 +60,7 @@ protected:
     online::Client& partner = server.AddClient();
     ProductUserId localId = server.SignIn(local);
     ProductUserId partnerId = server.SignIn(partner);
+    std::string lobby;
     Ref<EOSP2PManager> manager;
     std::string events;
 };
@@ -96,6 +96,32 @@ TEST_F(PeerTransport, JunkFromThePartnerIsWarnedOfOnlyAFewTimesASecondAndTheRest
         if (std::smatch match; std::regex_search(line, match, tally)) counted += std::stoi(match[1]);
     }
     EXPECT_EQ(written + counted, 2 * Seconds * 30 * PerFrame);
+}
+
+TEST_F(PeerTransport, SendsToAPartnerWhoLeftWhileBeingRetriedAreWarnedOfOnlyAFewTimesASecondAndTheRestCounted) {
+    Connect();
+    server.Cut(partner);
+    ASSERT_TRUE(RunUntil([&] { return log.Count("Retrying connection to") > 0; }));
+    Step();
+    local.Lobbies().Kick(lobby, partnerId, {});
+    constexpr int Seconds = 12;
+    for (int frame = 0; frame < Seconds * 30; ++frame) {
+        manager->SendPacket(partnerId, NotePacket());
+        Step();
+    }
+    RunFor(1.5f);
+
+    const int written = log.Count("Failed to send packet to " + partnerId.text) +
+                        log.Count("Send failed to " + partnerId.text) +
+                        log.Count("Failed to send to " + partnerId.text);
+    EXPECT_GT(written, 0);
+    EXPECT_LE(written, (Seconds + 3) * PeerWarnings::WrittenPerSecond);
+    int counted = 0;
+    const std::regex tally("(\\d+) more warnings about packets to " + partnerId.text + " were not written");
+    for (const auto& line : log.Lines()) {
+        if (std::smatch match; std::regex_search(line, match, tally)) counted += std::stoi(match[1]);
+    }
+    EXPECT_GT(counted, 10 * written) << "the heartbeat and the queue go on trying each frame";
 }
 
 TEST_F(PeerTransport, SilenceClosesAPeerButALongFrameOfOurOwnDoesNot) {

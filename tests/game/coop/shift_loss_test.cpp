@@ -13,6 +13,7 @@
 #include "game/coop/sync/multi_anomaly_sync.h"
 #include "game/effects/notice/notice_manager.h"
 #include "game/ingame/hud/in_game_ui_manager.h"
+#include "game/ingame/view/camera_view_controller.h"
 #include "tests/game/coop/coop_shift_test.h"
 
 namespace orvale {
@@ -244,6 +245,27 @@ TEST_F(CoopShiftTest, ThePartnersPauseHoldsTheShiftButNotTheLink) {
     RunFor(4);
     EXPECT_FALSE(InGameUIManager::Instance()->IsPauseMenuOpen());
     EXPECT_GT(Received<MultiHostSnapshotPacket>().size(), snapshots);
+}
+
+TEST_F(CoopShiftTest, ThePartnersResumeClosesWhateverThePauseMenuOpenedAndGivesBackTheCameras) {
+    EnterAsHost();
+    RunFor(PastStartGrace);
+    const auto ui = InGameUIManager::Instance();
+    const auto view = FindComponent<CameraViewController>();
+    for (const char* button : {"Instructions", "CoopInstructions", "Options", "Retire"}) {
+        SCOPED_TRACE(button);
+        ui->OpenPauseMenu(false);
+        PressButton(button);
+        ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->Stack().size() == 2; }));
+
+        PartnerSends(MultiPausePacket());
+        EXPECT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsAnyShowing(); }));
+        EXPECT_TRUE(CanPress("NextCameraButton"));
+        const int camera = view->LocationIndex();
+        PressKey(Key::Right);
+        RunFor(1);
+        EXPECT_NE(view->LocationIndex(), camera);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <fstream>
 
 #include "engine/http/http_client.h"
+#include "engine/http/http_transfer.h"
 #include "engine/http/remote_catalogue.h"
+#include "engine/system/application.h"
 #include "engine/system/clipboard.h"
+#include "engine/time/clock.h"
+#include "engine/time/phase.h"
 #include "framework/core/save/save_file.h"
 #include "framework/core/state/game_manager.h"
 #include "server/server.h"
@@ -38,6 +42,72 @@ protected:
     std::optional<server::Server> server;
     std::optional<FaultyProxy> proxy;
 };
+
+/// A server that takes every request and answers none, so that each ends at its own timeout by the game's clock; or,
+/// with `answersAfter`, one that answers each with an error status that long after it was made.
+struct UnansweringHttp : HttpClient {
+    struct Waiting {
+        std::shared_ptr<HttpTransfer> transfer;
+        double since = 0;
+    };
+
+    std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
+        const auto transfer = std::make_shared<HttpTransfer>(std::move(request));
+        waiting.push_back({transfer, Now()});
+        if (!first) first = Now();
+        return transfer;
+    }
+
+    void Answer() {
+        std::erase_if(waiting, [this](const Waiting& request) {
+            const auto timeout = std::chrono::duration<double>(request.transfer->request.timeout).count();
+            if (Now() < request.since + answersAfter.value_or(timeout)) return false;
+            request.transfer->Finish(answersAfter
+                                         ? HttpResponse{HttpResponse::Outcome::ProtocolError, 503, "", "HTTP/1.1 503"}
+                                         : HttpResponse{.error = "Operation timed out", .isTimedOut = true});
+            ++answered;
+            return true;
+        });
+    }
+
+    static double Now() { return Service<Clock>().Seconds(); }
+
+    std::optional<double> answersAfter;
+    std::optional<double> first;
+    int answered = 0;
+    std::vector<Waiting> waiting;
+    ScopedSubscription frames = OnPhase(Phase::Network).Subscribe([this] { Answer(); });
+};
+
+class StartUpTest : public ScreenTest {
+protected:
+    StartUpTest() {
+        Provide<HttpClient>(http);
+        http->SetServer(*ServerAddress::Parse("https://play.example:443"));
+        RemoteCatalogue::Instance().Open(dataFolder.Path() / "cache");
+    }
+
+    std::shared_ptr<UnansweringHttp> http = std::make_shared<UnansweringHttp>();
+};
+
+TEST_F(StartUpTest, AServerThatNeverAnswersHoldsTheTitleForOneTimeoutAndFailsTheRestAtOnce) {
+    Boot("BootScene");
+    ASSERT_TRUE(RunUntil([] { return CanPress("Play"); }));
+    EXPECT_LT(UnansweringHttp::Now() - *http->first, 36);
+    EXPECT_EQ(log.Count("Dev user check failed"), 1);
+    EXPECT_EQ(log.Count("Failed to get server version"), 1);
+    EXPECT_GE(log.Count("Unreachable"), 2);
+}
+
+TEST_F(StartUpTest, AServerThatAnswersSlowlyIsAskedEverything) {
+    http->answersAfter = 20;
+    Boot("BootScene");
+    RunFor(120);
+    EXPECT_TRUE(CanPress("Play"));
+    EXPECT_EQ(log.Count("Unreachable"), 0);
+    EXPECT_EQ(log.Count("Failed to get server version"), 1);
+    EXPECT_GE(http->answered, 4);
+}
 
 TEST_F(TitleTest, ACutDownloadShowsTheFailureRebootsAndSucceedsOnTheNextTry) {
     Boot("BootScene");
@@ -76,6 +146,18 @@ TEST_F(TitleTest, AFailedStartLeavesTheTitleToTapAgain) {
         PressButton("Play");
         EXPECT_TRUE(RunUntil([&] { return log.Count("シーン遷移失敗(OnPlay): ") == failures; }));
     }
+}
+
+TEST_F(TitleTest, TheVersionShownFollowsTheApplicationsOnceTheTitleIsUp) {
+    proxy.reset();
+    Boot("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return CanPress("Play"); }));
+    std::string& version = Application::Instance().version;
+    EXPECT_TRUE(Shows("v" + version));
+
+    version = "98.7.6";
+    Step();
+    EXPECT_TRUE(Shows("v98.7.6"));
 }
 
 TEST_F(TitleTest, TheIdIsCopiedWhileHiddenAndRegisteredOnce) {

@@ -22,5 +22,19 @@ TEST_F(HomeSceneTest, EverySitesDescriptionStaysOnTheMonitorInEveryLanguage) {
     }
 }
 
+TEST_F(HomeSceneTest, ACompletionLetterThatCannotBeMadeIsSkippedAndTheHomeStaysUsable) {
+    SaveFile& save = SaveFile::Instance();
+    save.SetBool("LegacyPlayerMigration", true);
+    save.SetBool("is_stage_release_100004", true);
+    for (const int64_t site : {100001, 100002, 100003, 100004}) {
+        save.SetInt("ClearStageIdKey_" + std::to_string(site * 10), 2);
+    }
+    WriteContent("Assets/Mould/UI/Popup/CompleteNormalPopup.mould", "damaged");
+    Boot("HomeScene");
+    EXPECT_TRUE(RunUntil([] { return CanPress("Play"); }));
+    EXPECT_EQ(log.Take("Unhandled: The popup 'HomeCompletePopup' could not be shown: "), 1);
+    EXPECT_FALSE(PopupManager::Instance()->IsAnyShowing());
+}
+
 }  // namespace
 }  // namespace orvale
