@@ -191,6 +191,25 @@ TEST_F(PeerTransport, SystemPacketsLeaveAtOnceAndTheRestInBatchesByChannel) {
     EXPECT_EQ(PartnerReceives(Channel::Gameplay).size(), 2u);
 }
 
+TEST_F(PeerTransport, ABatchFillsADatagramToTheByteAndAPeerWithFiftyWaitingIsFlushedAtOnce) {
+    Connect();
+    const auto sizesSent = [&](std::initializer_list<size_t> payloads) {
+        for (const size_t payload : payloads) manager->SendPacket(partnerId, NotePacket(Bytes(payload)));
+        Step();
+        std::vector<size_t> sizes;
+        for (const Bytes& datagram : PartnerReceives(Channel::Gameplay)) sizes.push_back(datagram.size());
+        return sizes;
+    };
+    // Frames of 583 bytes each: two of them and the batch's header make the largest datagram there is.
+    EXPECT_THAT(sizesSent({580, 580}), ElementsAre(1170));
+    EXPECT_THAT(sizesSent({580, 581}), ElementsAre(583, 584));
+
+    for (int count = 1; count < 50; ++count) manager->SendPacket(partnerId, NotePacket());
+    EXPECT_THAT(PartnerReceives(Channel::Gameplay), IsEmpty());
+    manager->SendPacket(partnerId, NotePacket());
+    EXPECT_EQ(PartnerReceives(Channel::Gameplay).size(), 1u);
+}
+
 TEST_F(PeerTransport, WhatCannotBeSentIsTriedUntilItExpires) {
     EXPECT_TRUE(manager->SendPacket({"stranger"}, NotePacket()));
     RunFor(4);
