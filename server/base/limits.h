@@ -61,6 +61,9 @@ struct Limits {
     /// The lobby notices that a member is sent of what others change. Beyond this they are held, merged into what
     /// changed, and sent together once the member's rate allows.
     Rate notices{.burst = 10, .perSecond = 4};
+    /// The bytes of relayed messages that may wait for a member to be told that their senders joined. Beyond this it is
+    /// sent at once all that is held for it, and then the messages.
+    std::size_t waitingBytes = 64 * 1024;
     /// Beyond this a socket is closed. Each message counts `messageOverhead` more than its size.
     Rate receivedBytes{.burst = 2 * 1024 * 1024, .perSecond = 512 * 1024};
     std::size_t messageOverhead = 256;

@@ -51,11 +51,18 @@ void Hub::Receive(SessionId id, std::span<const std::uint8_t> bytes, Time now, T
     // socket touches, so the datagrams of all sockets are relayed side by side. It is passed on from the bytes
     // received, without being decoded.
     if (const auto datagram = ViewClientPeerMessage(bytes)) {
+        auto passage = Passage::Refused;
         {
             const std::shared_lock lock(_mutex);
             const auto found = _sessions.find(id);
             if (found == _sessions.end()) return;
-            if (found->second.receivedBytes.TrySpend(now, cost) && Relay(found->second, *datagram, arrived)) return;
+            if (found->second.receivedBytes.TrySpend(now, cost)) passage = Relay(found->second, *datagram, arrived);
+            if (passage == Passage::Done) return;
+        }
+        if (passage == Passage::Waits) {
+            const std::unique_lock lock(_mutex);
+            if (const auto found = _sessions.find(id); found != _sessions.end()) Hold(found->second, *datagram, now);
+            return;
         }
         const auto lock = Change();
         if (const auto found = _sessions.find(id); found != _sessions.end()) Expel(found->second, now);
@@ -101,7 +108,7 @@ void Hub::Sweep(Time now) {
 
 std::size_t Hub::HeldCount() const {
     const std::shared_lock lock(_mutex);
-    return _sessions.size() + _absent.size() + _lobbies.Count() + _pace.Count();
+    return _sessions.size() + _absent.size() + _lobbies.Count() + _pace.Count() + _waiting.size();
 }
 
 void Hub::Answer(Session& session, const Request& request, Time now) {
@@ -199,19 +206,23 @@ void Hub::SignOut(Session& session) {
     _lobbies.Unseat(session.user, LobbyMemberStatus::Left);
     _present.erase(session.user);
     _pace.Forget(session.user);
+    _waiting.erase(session.user);
     session.user = {};
 }
 
-bool Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) const {
-    if (!sender.user.IsValid() || !message.IsWellFormed()) return false;
+Hub::Passage Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) const {
+    if (!sender.user.IsValid() || !message.IsWellFormed()) return Passage::Refused;
 
     auto& route = sender.route;
     if (route.made != _routesMade || route.peer != message.peer) {
         route.made = _routesMade;
         route.peer.assign(message.peer);
         route.recipient = RecipientOf(sender, message.peer);
+        // The notices held for the recipient go out only with the lock held alone, so the route is found anew after.
+        route.waits = route.recipient && _pace.HoldsJoin(route.recipient->user, sender.user);
     }
-    if (!route.recipient) return true;
+    if (!route.recipient) return Passage::Done;
+    if (route.waits) return message.kind == PeerMessageKind::Unreliable ? Passage::Done : Passage::Waits;
 
     auto& outlet = *route.recipient->outlet;
     auto encoded = EncodeRelayed(sender.user.text, message);
@@ -220,7 +231,47 @@ bool Hub::Relay(Session& sender, const PeerMessageView& message, Time arrived) c
     } else {
         outlet.Send(std::move(encoded), false);
     }
-    return true;
+    return Passage::Done;
+}
+
+void Hub::Hold(Session& sender, const PeerMessageView& message, Time now) {
+    auto* recipient = RecipientOf(sender, message.peer);
+    if (!recipient) return;
+    auto encoded = EncodeRelayed(sender.user.text, message);
+    if (!_pace.HoldsJoin(recipient->user, sender.user)) return recipient->outlet->Send(std::move(encoded), false);
+
+    auto& waiting = _waiting[recipient->user];
+    waiting.bytes += encoded.size();
+    waiting.datagrams.emplace_back(sender.user, std::move(encoded));
+    if (waiting.bytes <= _limits.waitingBytes) return;
+    // Rather than let one go, the recipient is sent at once all that is held for it, whatever its rate.
+    ++_routesMade;
+    std::vector<NoticePace::Letter> letters;
+    _pace.Empty(recipient->user, now, letters);
+    Deliver(std::move(letters), true);
+    SendWaiting();
+}
+
+void Hub::SendWaiting() {
+    for (auto entry = _waiting.begin(); entry != _waiting.end();) {
+        auto& [recipient, waiting] = *entry;
+        const auto present = _present.find(recipient);
+        const auto* lobby = _lobbies.LobbyOf(recipient);
+        std::vector<std::pair<User, Bytes>> still;
+        for (auto& [sender, datagram] : waiting.datagrams) {
+            if (present != _present.end() && _pace.HoldsJoin(recipient, sender)) {
+                still.emplace_back(sender, std::move(datagram));
+                continue;
+            }
+            // One from a sender that has gone meanwhile is let go, as the recipient would not take it.
+            waiting.bytes -= datagram.size();
+            if (present != _present.end() && lobby && lobby->FindMember(sender)) {
+                present->second->outlet->Send(std::move(datagram), false);
+            }
+        }
+        waiting.datagrams = std::move(still);
+        entry = waiting.datagrams.empty() ? _waiting.erase(entry) : std::next(entry);
+    }
 }
 
 Hub::Session* Hub::RecipientOf(const Session& sender, std::string_view peer) const {
@@ -246,6 +297,7 @@ std::size_t Hub::SpreadNotices(const User& cause, Time now) {
     const auto bytes = Deliver(std::exchange(letters, {}), false);
     _pace.Release(now, letters);
     Deliver(std::move(letters), true);
+    SendWaiting();
     return bytes;
 }
 
@@ -295,6 +347,7 @@ void Hub::Forget(Session& session, Time now) {
     }
     _present.erase(session.user);
     _pace.Forget(session.user);
+    _waiting.erase(session.user);
     _sessions.erase(SessionId(session.id));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "protocol/messages.h"
 #include "server/base/limits.h"
@@ -74,6 +76,9 @@ private:
         std::string peer;
         /// None if datagrams to that peer are let go.
         Session* recipient = nullptr;
+        /// The recipient has yet to be told that the sender joined, so a reliable datagram waits for that notice and an
+        /// unreliable one is let go, as the recipient would not take it.
+        bool waits = false;
     };
 
     struct Session {
@@ -95,8 +100,21 @@ private:
     protocol::Result Perform(Session& session, const protocol::Call& call, protocol::Reply& reply, Time now);
     protocol::Result SignIn(Session& session, const protocol::SignIn& signIn, protocol::Reply& reply, Time now);
     void SignOut(Session& session);
-    /// Needs the lock only shared. False if the sender broke the protocol.
-    bool Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
+    enum class Passage {
+        /// Passed on, or let go.
+        Done,
+        /// To wait, with the lock held alone, for the notice that its sender joined.
+        Waits,
+        /// The sender broke the protocol.
+        Refused,
+    };
+
+    /// Needs the lock only shared.
+    Passage Relay(Session& sender, const protocol::PeerMessageView& message, Time arrived) const;
+    /// Holds a reliable datagram until its recipient has been told that its sender joined, and sends it then.
+    void Hold(Session& sender, const protocol::PeerMessageView& message, Time now);
+    /// Sends the datagrams that waited for recipients that have now been told of their senders.
+    void SendWaiting();
     /// Where a datagram from the sender to `peer` goes, if anywhere.
     Session* RecipientOf(const Session& sender, std::string_view peer) const;
     /// Holds the lock alone. Whatever is done so may change where a datagram goes, so the routes found before are
@@ -134,6 +152,12 @@ private:
     std::unordered_map<SessionId, Session> _sessions;
     std::unordered_map<User, Session*> _present;
     std::unordered_map<User, Absence> _absent;
+    /// By recipient, the datagrams that wait for it to be told that their senders joined, in the order they came.
+    struct Waiting {
+        std::vector<std::pair<User, protocol::Bytes>> datagrams;
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<User, Waiting> _waiting;
 };
 
 }  // namespace orvale::server

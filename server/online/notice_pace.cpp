@@ -38,6 +38,18 @@ void NoticePace::Release(Time now, std::vector<Letter>& out) {
     _nextPruning = now + std::chrono::seconds(10);
 }
 
+void NoticePace::Empty(const User& recipient, Time now, std::vector<Letter>& out) {
+    if (const auto found = _boxes.find(recipient); found != _boxes.end()) Empty(recipient, found->second, now, out);
+}
+
+bool NoticePace::HoldsJoin(const User& recipient, const User& member) const {
+    const auto found = _boxes.find(recipient);
+    return found != _boxes.end() && std::ranges::any_of(found->second.held, [&](const Held& item) {
+               return item.change == LobbyChange::MemberStatus && item.member == member &&
+                      item.status == LobbyMemberStatus::Joined;
+           });
+}
+
 void NoticePace::Forget(const User& recipient) {
     const auto found = _boxes.find(recipient);
     if (found == _boxes.end()) return;

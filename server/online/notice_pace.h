@@ -33,6 +33,10 @@ public:
     /// Adds to `out` what was held for the members whose rate now allows it, which may concern a lobby that the
     /// member has since left.
     void Release(Time now, std::vector<Letter>& out);
+    /// Adds to `out` all that is held for the member, whatever its rate.
+    void Empty(const User& recipient, Time now, std::vector<Letter>& out);
+    /// Whether the notice that `member` joined is among those held for the recipient.
+    bool HoldsJoin(const User& recipient, const User& member) const;
     /// Lets go of what is held for the member, and of its rate.
     void Forget(const User& recipient);
     /// The members whose rate or notices are held.

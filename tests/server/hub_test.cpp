@@ -1,6 +1,9 @@
 #include "server/online/hub.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -424,6 +427,57 @@ TEST_F(HubTest, AMemberOfABusyLobbyHearsAFewNoticesASecondThatTellItAllThatChang
         if (!known.FindMember(member.id)) EXPECT_TRUE(joined.contains(member.id));
     }
     EXPECT_GT(now.members.size(), 2);
+}
+
+TEST_F(HubTest, ANewcomersMessagesReachABusyMemberOnlyAfterTheNoticeOfItsJoin) {
+    const auto id = Open(host, {{"ROOM_CODE", "1"}}, {.maxMembers = 16});
+    for (int member = 0; member < 12; ++member) {
+        const auto honest = SignedIn();
+        Do(honest, JoinLobby{id});
+        Do(honest, UpdateLobby{id, {.memberAttributes = {{"READY", "1"}}}});
+    }
+    host.Take();
+    const auto say = [&](const Caller& from, PeerMessageKind kind, std::size_t size) {
+        Send(from, PeerMessage{.peer = host.id, .kind = kind, .socket = "GAME", .data = Bytes(size)});
+    };
+    // The first waits for the held notices, the second has more to say than may wait, the third waits for the host's
+    // rate.
+    const std::vector<Caller> newcomers{SignedIn(), SignedIn(), SignedIn()};
+    Do(newcomers[0], JoinLobby{id});
+    say(newcomers[0], PeerMessageKind::Unreliable, 1);
+    say(newcomers[0], PeerMessageKind::Reliable, 1);
+    Do(newcomers[1], JoinLobby{id});
+    for (int message = 0; message < 80; ++message) say(newcomers[1], PeerMessageKind::Reliable, 1000);
+    Do(newcomers[2], JoinLobby{id});
+    say(newcomers[2], PeerMessageKind::Reliable, 1);
+    auto messages = host.Take();
+    const auto isFrom = [](const Caller& sender) {
+        return [&](const ServerMessage& message) {
+            const auto* relayed = std::get_if<PeerMessage>(&message);
+            return relayed && relayed->peer == sender.id;
+        };
+    };
+    EXPECT_EQ(std::ranges::count_if(messages, isFrom(newcomers[1])), 80);
+    EXPECT_EQ(std::ranges::count_if(messages, isFrom(newcomers[2])), 0);
+    now += 5s;
+    hub.Sweep(now);
+    std::ranges::move(host.Take(), std::back_inserter(messages));
+
+    // Taken in order, each message comes from a member that the host has been told of, and no reliable one is lost.
+    std::set<ProductUserId> told;
+    std::map<ProductUserId, int> heard;
+    int untold = 0;
+    for (const auto& message : messages) {
+        if (const auto* notice = std::get_if<LobbyNotice>(&message); notice && notice->lobby) {
+            told.clear();
+            for (const auto& member : notice->lobby->members) told.insert(member.id);
+        } else if (const auto* relayed = std::get_if<PeerMessage>(&message)) {
+            untold += told.contains(relayed->peer) ? 0 : 1;
+            if (relayed->kind == PeerMessageKind::Reliable) ++heard[relayed->peer];
+        }
+    }
+    EXPECT_EQ(untold, 0);
+    EXPECT_EQ(heard, (std::map<ProductUserId, int>{{newcomers[0].id, 1}, {newcomers[1].id, 80}, {newcomers[2].id, 1}}));
 }
 
 TEST_F(HubTest, WhatIsHeldForAMemberGoesOutBeforeTheNoticeThatPutsItOut) {
