@@ -19,7 +19,8 @@ class CoopScreens(Tour, ServedScenario):
         game.press(label)
         game.wait_for_popup(popup, seconds=15)
         game.wait(0.6)
-        self.look_over(game, popup, language)
+        # Named apart from the solo tour's pictures of the same popups, which another test takes at the same time.
+        self.look_over(game, f"coop-{popup}", language, popup)
 
     def test_a_hosts_room_its_guides_and_its_menu_read_well(self):
         def tour(language):
