@@ -15,8 +15,9 @@ namespace orvale::server {
 /// What others change reaches a member at its rate; beyond that the notices are held and merged, and go out together
 /// once the rate allows, saying in the order it happened what changed since the member was last told: who left, who
 /// joined, whose attributes and the lobby's. Each then carries the lobby as it stands, so that the last leaves the
-/// member with the lobby as it is. A notice of the member's own request, or that puts it out of its lobby, waits only
-/// behind what is held, and the notice that puts it out brings all that is held along first.
+/// member with the lobby as it is. A notice of the member's own request goes out at once when nothing is held for the
+/// member, and otherwise waits for its rate like the rest; the one that puts it out of its lobby goes at once, and
+/// brings all that is held along first.
 class NoticePace {
 public:
     using User = protocol::ProductUserId;
