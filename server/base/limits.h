@@ -32,9 +32,10 @@ struct Limits {
     std::size_t httpBodyBytes = 4 * 1024;
     /// For a TLS handshake, for a whole request, and for each block of an answer.
     Duration httpTimeout = std::chrono::seconds(15);
-    /// Requests to the web API, for one origin and one IPv6 /48. Beyond this they are answered 429 and the connection
-    /// is closed.
-    Allowance webRequests{.perOrigin = {.burst = 600, .perSecond = 50}, .perSite = {.burst = 1800, .perSecond = 150}};
+    /// Requests to the web API and for content files, for one origin and one IPv6 /48. Beyond this they are answered
+    /// 429 and the connection is closed. A game's first start fetches some 440 files, and the players of a household
+    /// share an address, so the burst lets four of them start at once.
+    Allowance webRequests{.perOrigin = {.burst = 2000, .perSecond = 50}, .perSite = {.burst = 6000, .perSecond = 150}};
 
     /// A silent socket is pinged after half of this.
     Duration socketSilence = std::chrono::seconds(20);
